@@ -1,0 +1,218 @@
+#include "platform/core/Engine.h"
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Log.h"
+
+#include <algorithm>
+
+namespace platform {
+
+Engine::Engine() {
+    objects_.reserve(512);
+    behaviours_.reserve(1024);
+    pendingAwake_.reserve(256);
+}
+
+Engine::~Engine() {
+    // Tear the world down with the same calls a scene unload makes, while the systems
+    // still exist to hear about it.
+    for (auto& o : objects_) markDestroyed(*o);
+    destroyMarked();
+    systems_.clear();
+}
+
+template <class Fn>
+void Engine::forEachStarted(Behaviour::Hook hook, Fn&& call) {
+    // Behaviours added during the phase wait for the next frame.
+    const std::size_t count = behaviours_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b->started() && b->usesHook(hook) && b->isActiveAndEnabled()) call(*b);
+    }
+}
+
+void Engine::step(float frameSeconds) {
+    awakePending();
+    clock_.beginFrame(frameSeconds);
+    runFixedSteps();
+
+    for (auto& s : systems_) s->beginFrame();
+    awakePending();
+
+    const std::size_t count = behaviours_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b->awoken() && !b->started() && b->isActiveAndEnabled()) {
+            b->markStarted();
+            b->start();
+        }
+    }
+    awakePending();
+
+    forEachStarted(Behaviour::Hook::Update, [](Behaviour& b) { b.update(); });
+    awakePending();
+
+    if (clock_.timeScale() > 0) {
+        sequences_.resumeDue();
+        timedCalls_.fireDue();
+        awakePending();
+    }
+
+    forEachStarted(Behaviour::Hook::LateUpdate, [](Behaviour& b) { b.lateUpdate(); });
+    awakePending();
+    for (auto& s : systems_) s->lateFrame();
+    for (auto& s : systems_) s->render();
+
+    destroyMarked();
+    if (!pendingScene_.empty()) performSceneLoad();
+}
+
+void Engine::runFixedSteps() {
+    while (clock_.enterNextFixedStep()) {
+        forEachStarted(Behaviour::Hook::FixedUpdate, [](Behaviour& b) { b.fixedUpdate(); });
+        for (auto& s : systems_) s->fixedStep(Clock::fixedDeltaTime);
+        clock_.leaveFixedStep();
+        awakePending();
+    }
+}
+
+void Engine::runGuiPass() {
+    forEachStarted(Behaviour::Hook::OnGUI, [](Behaviour& b) { b.onGUI(); });
+}
+
+GameObject& Engine::createObject(std::string name, Transform* parent) {
+    objects_.push_back(std::make_unique<GameObject>(*this, std::move(name), nextSerial_++));
+    GameObject& o = *objects_.back();
+    if (parent) o.transform().setParent(parent, false);
+    return o;
+}
+
+void Engine::behaviourAdded(Behaviour& b) {
+    behaviours_.push_back(&b);
+    pendingAwake_.push_back(&b);
+}
+
+void Engine::awakeOne(Behaviour& b) {
+    b.markAwoken();
+    b.awake();
+    if (b.enabled() && b.gameObject().activeInHierarchy()) b.onEnable();
+}
+
+void Engine::awakePending() {
+    if (pendingAwake_.empty()) return;
+    // Awake may create objects, whose behaviours join the list and awake in this same call.
+    for (std::size_t i = 0; i < pendingAwake_.size(); ++i) {
+        Behaviour* b = pendingAwake_[i];
+        if (!b) continue;
+        if (b->gameObject().isDestroyed()) {
+            pendingAwake_[i] = nullptr;
+        } else if (b->gameObject().activeInHierarchy()) {
+            pendingAwake_[i] = nullptr;
+            awakeOne(*b);
+        }
+    }
+    std::erase(pendingAwake_, nullptr);
+}
+
+void Engine::awakePendingOf(GameObject& object) {
+    for (std::size_t i = 0; i < pendingAwake_.size(); ++i) {
+        Behaviour* b = pendingAwake_[i];
+        if (b && b->gameObject().transform().isChildOf(object.transform()) && b->gameObject().activeInHierarchy()) {
+            pendingAwake_[i] = nullptr;
+            awakeOne(*b);
+        }
+    }
+    std::erase(pendingAwake_, nullptr);
+}
+
+void Engine::destroy(GameObject& object) { markDestroyed(object); }
+
+void Engine::markDestroyed(GameObject& object) {
+    if (!object.destroyed_) {
+        object.destroyed_ = true;
+        anyDestroyed_ = true;
+        sequences_.stopAllOf(object);
+        timedCalls_.cancelAllOf(object);
+    }
+    for (Transform* c : object.transform().children()) markDestroyed(c->gameObject());
+}
+
+void Engine::keepAcrossLoads(GameObject& object) {
+    if (object.transform().parent()) object.transform().setParent(nullptr, true);
+    object.keptAcrossLoads_ = true;
+}
+
+bool Engine::isKept(const GameObject& object) const {
+    for (const Transform* t = &object.transform(); t; t = t->parent())
+        if (t->gameObject().keptAcrossLoads_) return true;
+    return false;
+}
+
+void Engine::destroyMarked() {
+    if (!anyDestroyed_) return;
+    anyDestroyed_ = false;
+    for (auto& o : objects_) {
+        if (!o->destroyed_) continue;
+        for (const auto& c : o->components())
+            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->awoken()) b->onDestroy();
+    }
+    // onDestroy may have marked more objects; they go in this same pass.
+    for (auto& o : objects_) {
+        if (!o->destroyed_) continue;
+        for (auto& s : systems_) s->objectDestroyed(*o);
+        o->detachAll();
+    }
+    sequences_.purgeStopped();
+    std::erase_if(behaviours_, [](Behaviour* b) { return b->gameObject().isDestroyed(); });
+    std::erase_if(pendingAwake_, [](Behaviour* b) { return b && b->gameObject().isDestroyed(); });
+    // Children are freed with their parents still linked; Transform unlinks both ways.
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
+}
+
+GameObject* Engine::find(std::string_view name) const {
+    for (const auto& o : objects_)
+        if (!o->destroyed_ && o->name() == name && o->activeInHierarchy()) return o.get();
+    return nullptr;
+}
+
+GameObject* Engine::findWithTag(std::string_view tag) const {
+    for (const auto& o : objects_)
+        if (!o->destroyed_ && o->tag() == tag && o->activeInHierarchy()) return o.get();
+    return nullptr;
+}
+
+std::vector<GameObject*> Engine::findAllWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    findAllWithTag(tag, out);
+    return out;
+}
+
+void Engine::findAllWithTag(std::string_view tag, std::vector<GameObject*>& out) const {
+    out.clear();
+    for (const auto& o : objects_)
+        if (!o->destroyed_ && o->tag() == tag && o->activeInHierarchy()) out.push_back(o.get());
+}
+
+void Engine::loadScene(std::string_view name) {
+    if (!scenes_.has(name)) {
+        Log::error("there is no scene named '" + std::string(name) + "'");
+        return;
+    }
+    pendingScene_ = std::string(name);
+}
+
+void Engine::performSceneLoad() {
+    std::string name = std::move(pendingScene_);
+    pendingScene_.clear();
+    for (auto& o : objects_)
+        if (!isKept(*o)) markDestroyed(*o);
+    destroyMarked();
+    currentScene_ = name;
+    // Copied: the builder may register scenes of its own.
+    SceneRegistry::Builder build = *scenes_.find(name);
+    build(*this);
+    awakePending();
+    for (auto& s : systems_) s->sceneLoaded();
+}
+
+}  // namespace platform

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Clock.h"
+#include "platform/core/EngineSystem.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
+#include "platform/core/SceneRegistry.h"
+#include "platform/core/SequenceScheduler.h"
+#include "platform/core/TimedCallScheduler.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+
+// The engine: the objects of the running scene and those kept across loads, the clock,
+// the schedulers, the scene registry and the subsystems. It owns the only loop there is:
+// whoever drives it (the window or the headless runner) calls step() once per frame.
+class Engine {
+public:
+    Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine();
+
+    Clock& clock() { return clock_; }
+    const Clock& clock() const { return clock_; }
+    Random& random() { return random_; }
+    SceneRegistry& scenes() { return scenes_; }
+    SequenceScheduler& sequences() { return sequences_; }
+    TimedCallScheduler& timedCalls() { return timedCalls_; }
+
+    // Runs one frame that took frameSeconds of real time, in this order:
+    //  1. awake of behaviours created since the last phase (this happens between all phases);
+    //  2. the physics steps that have come due, 0.02 s of game clock each: every fixedUpdate,
+    //     then each system's fixedStep (simulation, then trigger and collision calls);
+    //  3. each system's beginFrame: this frame's input;
+    //  4. start of behaviours that are enabled and have not started;
+    //  5. update;
+    //  6. due sequences resumed, then due timed calls fired (both frozen at game speed 0);
+    //  7. lateUpdate, then each system's lateFrame;
+    //  8. each system's render: drawing and the GUI passes;
+    //  9. destroys take effect (onDestroy), then a requested scene load.
+    // Only behaviours that have started get fixedUpdate, update, lateUpdate and onGUI.
+    void step(float frameSeconds);
+
+    GameObject& createObject(std::string name, Transform* parent = nullptr);
+    // Marks the object and its children; they go at the end of the frame.
+    void destroy(GameObject& object);
+    // Keeps the object (a root) and its children when another scene loads.
+    void keepAcrossLoads(GameObject& object);
+
+    // The first active object of that name, in creation order.
+    GameObject* find(std::string_view name) const;
+    GameObject* findWithTag(std::string_view tag) const;
+    // Every active object with that tag, in creation order, which decides the game's ties.
+    std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+    void findAllWithTag(std::string_view tag, std::vector<GameObject*>& out) const;
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+
+    // Takes effect at the end of this frame. An unknown name is logged and ignored.
+    void loadScene(std::string_view name);
+    const std::string& currentSceneName() const { return currentScene_; }
+    bool sceneLoadPending() const { return !pendingScene_.empty(); }
+
+    template <class T, class... Args>
+    T& addSystem(Args&&... args) {
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *owned;
+        systems_.push_back(std::move(owned));
+        return ref;
+    }
+    template <class T>
+    T* system() const {
+        for (const auto& s : systems_)
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        return nullptr;
+    }
+
+    // Runs one GUI pass over every started, enabled behaviour; the GUI system calls this.
+    void runGuiPass();
+
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    // Awakes every behaviour created since the last call whose object is active.
+    void awakePending();
+
+private:
+    friend class GameObject;
+    void behaviourAdded(Behaviour& b);
+    void awakePendingOf(GameObject& object);
+    void awakeOne(Behaviour& b);
+    void markDestroyed(GameObject& object);
+    bool isKept(const GameObject& object) const;
+    void destroyMarked();
+    void performSceneLoad();
+    void runFixedSteps();
+    template <class Fn>
+    void forEachStarted(Behaviour::Hook hook, Fn&& call);
+
+    Clock clock_;
+    Random random_;
+    SceneRegistry scenes_;
+    SequenceScheduler sequences_{clock_};
+    TimedCallScheduler timedCalls_{clock_};
+    std::vector<std::unique_ptr<EngineSystem>> systems_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Behaviour*> behaviours_;
+    std::vector<Behaviour*> pendingAwake_;
+    std::string currentScene_;
+    std::string pendingScene_;
+    std::uint64_t nextSerial_ = 1;
+    bool anyDestroyed_ = false;
+    bool quitRequested_ = false;
+};
+
+}  // namespace platform

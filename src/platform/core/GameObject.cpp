@@ -1,0 +1,56 @@
+#include "platform/core/GameObject.h"
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Engine.h"
+
+namespace platform {
+
+GameObject::GameObject(Engine& engine, std::string name, std::uint64_t serial)
+    : engine_(&engine), name_(std::move(name)), serial_(serial) {}
+
+GameObject::~GameObject() = default;
+
+bool GameObject::activeInHierarchy() const {
+    for (const Transform* t = &transform_; t; t = t->parent())
+        if (!t->gameObject().active_) return false;
+    return true;
+}
+
+void GameObject::setActive(bool active) {
+    if (active == active_) return;
+    bool wasActive = activeInHierarchy();
+    active_ = active;
+    bool nowActive = activeInHierarchy();
+    if (wasActive != nowActive) notifyActivation(nowActive);
+}
+
+void GameObject::notifyActivation(bool nowActive) {
+    if (nowActive) {
+        engine_->awakePendingOf(*this);
+    } else {
+        engine_->sequences().stopAllOf(*this);
+    }
+    for (const auto& c : components_)
+        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->awoken() && b->enabled()) {
+            if (nowActive)
+                b->onEnable();
+            else
+                b->onDisable();
+        }
+    for (Transform* child : transform_.children())
+        if (child->gameObject().active_) child->gameObject().notifyActivation(nowActive);
+}
+
+void GameObject::attach(std::unique_ptr<Component> component) {
+    component->owner_ = this;
+    Component& c = *component;
+    components_.push_back(std::move(component));
+    c.onAttach();
+    if (auto* b = dynamic_cast<Behaviour*>(&c)) engine_->behaviourAdded(*b);
+}
+
+void GameObject::detachAll() {
+    for (const auto& c : components_) c->onDetach();
+}
+
+}  // namespace platform

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class Behaviour;
+class Clock;
+class GameObject;
+
+// Calls a behaviour's operations by the names it registered, after a delay of game clock,
+// once or repeating. A call fires even if its behaviour was disabled meanwhile; it is
+// dropped when the behaviour's object is destroyed.
+class TimedCallScheduler {
+public:
+    explicit TimedCallScheduler(const Clock& clock) : clock_(&clock) { entries_.reserve(32); }
+
+    // period <= 0 means once.
+    void schedule(Behaviour& owner, int callIndex, float delay, float period);
+    void cancel(const Behaviour& owner, int callIndex);
+    void cancelAll(const Behaviour& owner);
+    void cancelAllOf(const GameObject& object);
+    bool isPending(const Behaviour& owner, int callIndex) const;
+    bool anyPending(const Behaviour& owner) const;
+    // Fires the calls that have come due; runs in the sequence phase.
+    void fireDue();
+
+private:
+    struct Entry {
+        Behaviour* owner;
+        int callIndex;
+        double dueAt;
+        float period;
+        bool cancelled;
+    };
+    void compact();
+
+    const Clock* clock_;
+    std::vector<Entry> entries_;
+    bool firing_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "platform/core/Mat4.h"
+#include "platform/core/Quat.h"
+#include "platform/core/Vec3.h"
+
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class GameObject;
+
+enum class Space { Self, World };
+
+// An object's scene node: its placement relative to its parent, and the world placement
+// and point transforms derived from the chain of parents.
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(&owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+    ~Transform();
+
+    GameObject& gameObject() const { return *owner_; }
+
+    Vec3 localPosition() const { return localPosition_; }
+    void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    Quat localRotation() const { return localRotation_; }
+    void setLocalRotation(Quat q) { localRotation_ = q.normalized(); }
+    Vec3 localScale() const { return localScale_; }
+    void setLocalScale(Vec3 s) { localScale_ = s; }
+    Vec3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+    void setLocalEulerAngles(Vec3 deg) { localRotation_ = Quat::euler(deg); }
+
+    Vec3 position() const;
+    void setPosition(Vec3 p);
+    Quat rotation() const;
+    void setRotation(Quat q);
+    Vec3 eulerAngles() const { return rotation().eulerAngles(); }
+    void setEulerAngles(Vec3 deg) { setRotation(Quat::euler(deg)); }
+    // The product of the local scales up the chain; exact while no parent is both rotated and
+    // unevenly scaled, which is how the game builds its scenes.
+    Vec3 lossyScale() const;
+
+    Vec3 forward() const { return rotation() * Vec3::forward(); }
+    Vec3 right() const { return rotation() * Vec3::right(); }
+    Vec3 up() const { return rotation() * Vec3::up(); }
+    void setForward(Vec3 dir) { setRotation(Quat::lookRotation(dir)); }
+
+    Transform* parent() const { return parent_; }
+    // Keeps the world placement when worldPositionStays, else keeps the local values.
+    void setParent(Transform* newParent, bool worldPositionStays = true);
+    const std::vector<Transform*>& children() const { return children_; }
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* child(int index) const;
+    // A descendant by a path of names separated by '/', such as "Armature/Hand".
+    Transform* find(std::string_view path) const;
+    // The first descendant of that name at any depth.
+    Transform* findDeep(std::string_view name) const;
+    bool isChildOf(const Transform& ancestor) const;
+    Transform& root();
+
+    // Between this node's own frame and the world, with scale.
+    Vec3 transformPoint(Vec3 p) const;
+    Vec3 inverseTransformPoint(Vec3 p) const;
+    // Directions turn with the node but ignore its scale.
+    Vec3 transformDirection(Vec3 d) const { return rotation() * d; }
+    Vec3 inverseTransformDirection(Vec3 d) const { return rotation().inverse() * d; }
+    // Vectors turn and scale with the node, but do not move.
+    Vec3 transformVector(Vec3 v) const;
+    Vec3 inverseTransformVector(Vec3 v) const;
+
+    // Moves along the node's own axes (Self) or the world's.
+    void translate(Vec3 v, Space space = Space::Self);
+    // Turns by Euler angles about the node's own axes (Self) or the world's.
+    void rotate(Vec3 eulerDeg, Space space = Space::Self);
+    void rotate(Vec3 axis, float deg, Space space = Space::Self);
+    void rotateAround(Vec3 point, Vec3 axis, float deg);
+    void lookAt(Vec3 target, Vec3 worldUp = Vec3::up());
+
+    Mat4 localToWorldMatrix() const;
+
+private:
+    GameObject* owner_;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    Vec3 localPosition_;
+    Quat localRotation_;
+    Vec3 localScale_ = Vec3::one();
+};
+
+}  // namespace platform
