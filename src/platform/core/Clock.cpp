@@ -14,8 +14,8 @@ void Clock::beginFrame(float realSeconds) {
 }
 
 bool Clock::enterNextFixedStep() {
-    // A small tolerance keeps float rounding from dropping a step that is due on the dot.
-    if (fixedTime_ + fixedDeltaTime > time_ + 1e-7) return false;
+    // Without the tolerance, fifty frames of 0.02 s would run only forty-nine steps.
+    if (fixedTime_ + fixedDeltaTime > time_ + dueTolerance) return false;
     fixedTime_ += fixedDeltaTime;
     inFixedStep_ = true;
     return true;

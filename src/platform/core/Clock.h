@@ -10,6 +10,10 @@ class Clock {
 public:
     static constexpr float fixedDeltaTime = 0.02f;
     static constexpr float maximumDeltaTime = 1.0f / 3.0f;
+    // Waits of game clock end when the clock is within this of their end, so that frame
+    // times that do not add up exactly in floating point (ten frames of 0.1 s) still end
+    // a 1-second wait on the tenth frame.
+    static constexpr double dueTolerance = 1e-5;
 
     // Inside a physics step these read the step's time and length, as fixedUpdate expects.
     float time() const { return static_cast<float>(inFixedStep_ ? fixedTime_ : time_); }

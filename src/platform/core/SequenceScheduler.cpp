@@ -29,7 +29,7 @@ void SequenceScheduler::start(Sequence sequence, Behaviour& owner) {
 
 bool SequenceScheduler::due(const Entry& e) const {
     const auto& p = e.handle.promise();
-    return clock_->frameCount() > p.waitedInFrame && clock_->timeAsDouble() + 1e-9 >= p.resumeAt;
+    return clock_->frameCount() > p.waitedInFrame && clock_->timeAsDouble() + Clock::dueTolerance >= p.resumeAt;
 }
 
 void SequenceScheduler::resumeDue() {

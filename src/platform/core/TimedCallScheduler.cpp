@@ -39,7 +39,7 @@ bool TimedCallScheduler::anyPending(const Behaviour& owner) const {
 
 void TimedCallScheduler::fireDue() {
     firing_ = true;
-    const double now = clock_->timeAsDouble() + 1e-9;
+    const double now = clock_->timeAsDouble() + Clock::dueTolerance;
     // Calls scheduled by a firing call wait for a later pass.
     const std::size_t count = entries_.size();
     for (std::size_t i = 0; i < count; ++i) {
