@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// What the command line asked for.
+struct AppOptions {
+    bool headless = false;
+    bool showHelp = false;
+    int frames = 600;                  // headless frames to run
+    std::optional<std::uint64_t> seed;  // repeatable runs
+    std::string dataDir;               // settings store folder; empty: the user's data folder
+    std::string scene;                 // scene to start in; empty: the start-up scene
+
+    // Parses argv; on a bad option returns nothing and fills error.
+    static std::optional<AppOptions> parse(const std::vector<std::string>& args, std::string& error);
+    static const char* usage();
+};
+
+}  // namespace app

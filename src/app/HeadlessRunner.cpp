@@ -1,0 +1,34 @@
+#include "app/HeadlessRunner.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+
+#include <chrono>
+#include <cstdio>
+
+namespace app {
+
+namespace {
+constexpr float frameSeconds = 1.0f / 60.0f;
+}
+
+int HeadlessRunner::run() {
+    platform::Engine engine;
+    if (options_.seed) engine.random().seed(*options_.seed);
+    if (!options_.scene.empty()) {
+        engine.loadScene(options_.scene);
+        if (!engine.sceneLoadPending()) return 1;
+    }
+    auto started = std::chrono::steady_clock::now();
+    int frames = 0;
+    while (frames < options_.frames && !engine.quitRequested()) {
+        engine.step(frameSeconds);
+        ++frames;
+    }
+    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::printf("frames %d, simulated %.1f s, %.0f simulated seconds per second\n", frames,
+                engine.clock().time(), wall > 0 ? engine.clock().time() / wall : 0.0);
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,35 @@
+#include "app/AppOptions.h"
+
+#include <gtest/gtest.h>
+
+using app::AppOptions;
+
+TEST(AppOptions, ReadsEveryOption) {
+    std::string error;
+    auto o = AppOptions::parse({"--headless", "--seed", "7", "--frames", "30", "--data-dir", "/tmp/x", "--scene",
+                                "MatchScene"},
+                               error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_TRUE(o->headless);
+    EXPECT_EQ(o->seed, 7u);
+    EXPECT_EQ(o->frames, 30);
+    EXPECT_EQ(o->dataDir, "/tmp/x");
+    EXPECT_EQ(o->scene, "MatchScene");
+}
+
+TEST(AppOptions, RefusesBadInputWithAClearMessage) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string mentions;
+    } cases[] = {
+        {{"--seed"}, "--seed needs"},
+        {{"--seed", "12abc"}, "12abc"},
+        {{"--frames", "-3"}, "-3"},
+        {{"--fullscren"}, "unknown option '--fullscren'"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(AppOptions::parse(c.args, error));
+        EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
+    }
+}
