@@ -110,24 +110,25 @@ TEST_F(LifecycleTest, FindByTagReturnsCreationOrderAndSkipsHidden) {
 
 TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrame) {
     struct SelfDestroyer : Behaviour {
-        bool updatedAfterDestroy = false;
-        bool asked = false;
+        int* updates = nullptr;
         void update() override {
-            if (asked) updatedAfterDestroy = true;
-            asked = true;
+            ++*updates;
             engine().destroy(gameObject());
         }
     };
+    int updates = 0;
     GameObject& o = engine.createObject("dup");
     o.addComponent<Recorder>(journal);
-    auto& d = o.addComponent<SelfDestroyer>();
+    o.addComponent<SelfDestroyer>().updates = &updates;
     engine.createObject("child", &o.transform()).addComponent<Recorder>(journal, "child");
     engine.step(frame);
-    EXPECT_FALSE(d.updatedAfterDestroy);
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(countOf(journal, "update"), 1) << "still called in the frame it was destroyed";
     EXPECT_EQ(countOf(journal, "onDestroy"), 1);
     EXPECT_EQ(countOf(journal, "child.onDestroy"), 1);
     EXPECT_TRUE(engine.objects().empty());
     engine.step(frame);
+    EXPECT_EQ(updates, 1);
 }
 
 TEST_F(LifecycleTest, SceneLoadKeepsObjectsMarkedToStay) {
