@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/core/Quat.h"
+#include "platform/core/Vec3.h"
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct RotationKey {
+    float time;
+    Quat rotation;
+};
+
+struct PositionKey {
+    float time;
+    Vec3 position;
+};
+
+// The keyframes of one rigid part of a model, the node named nodeName under the model.
+// Keys hold the part's local rotation (slerped between keys) and, if the clip moves the
+// part, its local position (lerped). Before the first key and after the last one the part
+// holds that key's pose.
+class AnimationTrack {
+public:
+    explicit AnimationTrack(std::string nodeName) : nodeName_(std::move(nodeName)) {}
+
+    const std::string& nodeName() const { return nodeName_; }
+
+    // Keys may be given in any order; each goes into its place in time. A key at a time
+    // that is not a finite number is logged and left out. Both return the track for chaining.
+    AnimationTrack& rotationKey(float time, Quat rotation);
+    AnimationTrack& positionKey(float time, Vec3 position);
+
+    bool hasRotation() const { return !rotations_.empty(); }
+    bool hasPosition() const { return !positions_.empty(); }
+    // A track without keys of that kind gives the identity rotation or the origin; the
+    // player leaves such parts as they are instead of asking.
+    Quat rotationAt(float time) const;
+    Vec3 positionAt(float time) const;
+
+private:
+    bool acceptsKeyTime(float time) const;
+
+    std::string nodeName_;
+    std::vector<RotationKey> rotations_;
+    std::vector<PositionKey> positions_;
+};
+
+}  // namespace platform

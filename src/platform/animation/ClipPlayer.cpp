@@ -1,0 +1,137 @@
+#include "platform/animation/ClipPlayer.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Transform.h"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+// Room for the longest chain the game queues (a celebration's three clips) and more, so
+// queuing does not allocate during play.
+constexpr std::size_t usualQueueLength = 8;
+}  // namespace
+
+ClipPlayer::ClipPlayer() { queue_.reserve(usualQueueLength); }
+
+void ClipPlayer::addClip(std::string name, std::shared_ptr<const AnimationClip> clip) {
+    if (!clip) {
+        Log::error("clip '" + name + "' added to " + gameObject().name() + " has no clip data; not added");
+        return;
+    }
+    if (const int existing = indexOf(name); existing != none) {
+        Log::warning("clip '" + name + "' on " + gameObject().name() + " replaced by a second clip of that name");
+        states_[existing].replaceClip(std::move(clip));
+        return;
+    }
+    states_.emplace_back(std::move(name), std::move(clip));
+}
+
+bool ClipPlayer::hasClip(std::string_view name) const { return indexOf(name) != none; }
+
+int ClipPlayer::indexOf(std::string_view name) const {
+    for (std::size_t i = 0; i < states_.size(); ++i)
+        if (states_[i].name() == name) return static_cast<int>(i);
+    return none;
+}
+
+int ClipPlayer::knownIndexOf(std::string_view name) const {
+    const int index = indexOf(name);
+    if (index == none && unknownClips_.firstReport(name))
+        Log::warning(gameObject().name() + " has no animation clip named '" + std::string(name) + "'");
+    return index;
+}
+
+ClipState* ClipPlayer::state(std::string_view name) {
+    const int index = knownIndexOf(name);
+    return index == none ? nullptr : &states_[index];
+}
+
+void ClipPlayer::play(std::string_view name) {
+    const int index = knownIndexOf(name);
+    if (index == none) return;
+    queue_.clear();
+    if (playing_ != index) startPlaying(index);
+}
+
+void ClipPlayer::playQueued(std::string_view name) {
+    const int index = knownIndexOf(name);
+    if (index == none) return;
+    if (!isPlaying()) {
+        startPlaying(index);
+        return;
+    }
+    queue_.push_back(index);
+}
+
+void ClipPlayer::stop() {
+    queue_.clear();
+    stopPlaying();
+}
+
+void ClipPlayer::stop(std::string_view name) {
+    const int index = knownIndexOf(name);
+    if (index == none) return;
+    std::erase(queue_, index);
+    if (playing_ == index)
+        stopPlaying();
+    else
+        states_[index].rewind();
+}
+
+bool ClipPlayer::isPlaying(std::string_view name) const {
+    const int index = knownIndexOf(name);
+    return index != none && playing_ == index;
+}
+
+void ClipPlayer::startPlaying(int index) {
+    stopPlaying();
+    playing_ = index;
+}
+
+void ClipPlayer::stopPlaying() {
+    if (playing_ == none) return;
+    states_[playing_].rewind();
+    playing_ = none;
+}
+
+void ClipPlayer::lateUpdate() {
+    applyPose();
+    advance(clock().deltaTime());
+}
+
+void ClipPlayer::applyPose() {
+    if (playing_ == none) return;
+    const ClipState& s = states_[playing_];
+    const float t = s.sampleTime();
+    for (const AnimationTrack& track : s.clip().tracks()) {
+        // Looked up by name every frame rather than cached: a rig of a dozen parts makes
+        // that cheap, and no stale pointer can outlive a part that is rebuilt or destroyed.
+        Transform* part = transform().findDeep(track.nodeName());
+        if (!part) {
+            if (missingParts_.firstReport(track.nodeName()))
+                Log::warning("clip '" + s.name() + "' moves a part '" + track.nodeName() + "' that " +
+                             gameObject().name() + " does not have");
+            continue;
+        }
+        if (track.hasRotation()) part->setLocalRotation(track.rotationAt(t));
+        if (track.hasPosition()) part->setLocalPosition(track.positionAt(t));
+    }
+}
+
+void ClipPlayer::advance(float gameSeconds) {
+    if (playing_ != none && !states_[playing_].advance(gameSeconds)) playing_ = none;
+    if (playing_ == none) startNextQueued();
+}
+
+void ClipPlayer::startNextQueued() {
+    if (queue_.empty()) return;
+    const int next = queue_.front();
+    queue_.erase(queue_.begin());
+    startPlaying(next);
+}
+
+}  // namespace platform

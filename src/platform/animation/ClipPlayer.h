@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/animation/ClipState.h"
+#include "platform/animation/UnknownNameLog.h"
+#include "platform/core/Behaviour.h"
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// A model's animation component: its clips by name, at most one of them playing.
+//
+// Runs in the late-update phase: it first poses the model's parts at the times the game
+// has seen and set this frame (so a clip held at normalized time 0 shows exactly its first
+// pose), then moves the playing clip on by the frame's deltaTime × its speed (game speed 0
+// freezes it) and resolves its end, starting a queued clip when one is waiting. So what
+// update reads in a frame is the state the previous frame left.
+//
+// Each track poses the part of its name found anywhere under this object; parts that the
+// playing clip has no track for keep whatever pose they have. A hidden model does not
+// advance. Unknown clip or part names are logged once each and otherwise ignored.
+class ClipPlayer : public Behaviour {
+public:
+    ClipPlayer();
+
+    // A second clip under a name already taken replaces the first (logged).
+    void addClip(std::string name, std::shared_ptr<const AnimationClip> clip);
+    bool hasClip(std::string_view name) const;
+    // The clip's time and speed; nullptr (and one log line) for a name the model lacks.
+    ClipState* state(std::string_view name);
+
+    // Stops every other clip (rewinding it) and forgets the queue; a clip that is already
+    // playing goes on from where it is, a stopped one starts from its current time.
+    void play(std::string_view name);
+    // Plays the clip once the clips before it have finished, or at once if nothing plays.
+    // A looping or clamped clip never finishes, so what is queued behind it waits.
+    void playQueued(std::string_view name);
+    // Stops and rewinds everything and forgets the queue.
+    void stop();
+    // Stops and rewinds that clip and takes it out of the queue; the rest of the queue
+    // goes on.
+    void stop(std::string_view name);
+
+    bool isPlaying(std::string_view name) const;
+    bool isPlaying() const { return playing_ != none; }
+
+    void lateUpdate() override;
+
+private:
+    static constexpr int none = -1;
+
+    int indexOf(std::string_view name) const;
+    // indexOf, logging a name the model lacks the first time it is asked for.
+    int knownIndexOf(std::string_view name) const;
+    void startPlaying(int index);
+    void stopPlaying();
+    void applyPose();
+    void advance(float gameSeconds);
+    void startNextQueued();
+
+    std::deque<ClipState> states_;
+    std::vector<int> queue_;
+    int playing_ = none;
+    mutable UnknownNameLog unknownClips_;
+    UnknownNameLog missingParts_;
+};
+
+}  // namespace platform

@@ -1,0 +1,52 @@
+#include "platform/animation/ClipState.h"
+
+#include "platform/core/Log.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace platform {
+
+ClipState::ClipState(std::string name, std::shared_ptr<const AnimationClip> clip)
+    : name_(std::move(name)), clip_(std::move(clip)) {}
+
+bool ClipState::acceptsNumber(float value, const char* what) const {
+    if (std::isfinite(value)) return true;
+    Log::error(std::string("clip '") + name_ + "' was given a " + what + " that is not a number; ignored");
+    return false;
+}
+
+void ClipState::setTime(float seconds) {
+    if (acceptsNumber(seconds, "time")) time_ = seconds;
+}
+
+void ClipState::setNormalizedTime(float t) {
+    if (acceptsNumber(t, "normalized time")) time_ = double(t) * clip_->length();
+}
+
+void ClipState::setSpeed(float speed) {
+    if (acceptsNumber(speed, "speed")) speed_ = speed;
+}
+
+bool ClipState::advance(float gameSeconds) {
+    time_ += double(gameSeconds) * speed_;
+    const double length = clip_->length();
+    switch (clip_->wrapMode()) {
+        case WrapMode::Loop:
+            return true;
+        case WrapMode::Clamp:
+            time_ = std::clamp(time_, 0.0, length);
+            return true;
+        case WrapMode::Once: {
+            // Played backwards (negative speed) a once clip ends at its start.
+            const bool ranOut = speed_ >= 0 ? time_ >= length : time_ <= 0;
+            if (!ranOut) return true;
+            rewind();
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace platform

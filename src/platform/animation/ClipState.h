@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/animation/AnimationClip.h"
+
+#include <memory>
+#include <string>
+
+namespace platform {
+
+// One clip as a model plays it: its own time and speed over the shared clip data. The
+// game reads and writes these through ClipPlayer::state(name); whether the clip is playing
+// is the player's business (ClipPlayer::isPlaying).
+class ClipState {
+public:
+    ClipState(std::string name, std::shared_ptr<const AnimationClip> clip);
+
+    const std::string& name() const { return name_; }
+    const AnimationClip& clip() const { return *clip_; }
+    float length() const { return clip_->length(); }
+
+    // Seconds since the clip began; a loop's time keeps growing past its length.
+    float time() const { return static_cast<float>(time_); }
+    void setTime(float seconds);
+    // time / length: 0 at the start, 1 at the end, above 1 after a loop's first round.
+    float normalizedTime() const { return static_cast<float>(time_ / clip_->length()); }
+    void setNormalizedTime(float t);
+    // Playback rate: 1 is as authored, 2 reaches the end in half the time, 0 holds.
+    float speed() const { return speed_; }
+    void setSpeed(float speed);
+
+    // Player side.
+    void replaceClip(std::shared_ptr<const AnimationClip> clip) { clip_ = std::move(clip); }
+    void rewind() { time_ = 0; }
+    // Moves the time on by gameSeconds × speed; false when a once clip has run out, in
+    // which case it has been rewound.
+    bool advance(float gameSeconds);
+    float sampleTime() const { return clip_->sampleTime(time_); }
+
+private:
+    bool acceptsNumber(float value, const char* what) const;
+
+    std::string name_;
+    std::shared_ptr<const AnimationClip> clip_;
+    // Double, so the crowd's loops keep their frame steps through a long session.
+    double time_ = 0;
+    float speed_ = 1;
+};
+
+}  // namespace platform

@@ -1,0 +1,80 @@
+#include "AnimationFixture.h"
+
+using namespace platform;
+
+TEST(AnimationTrackTest, RotationIsSlerpedWithinTheRightPairOfKeys) {
+    AnimationTrack track("LeftLeg");
+    track.rotationKey(0, Quat::identity()).rotationKey(1, Quat::euler(0, 90, 0)).rotationKey(2, Quat::identity());
+    struct Case {
+        float time;
+        float yaw;
+    };
+    const Case cases[] = {{0, 0}, {0.25f, 22.5f}, {0.5f, 45}, {1, 90}, {1.5f, 45}, {2, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.time);
+        EXPECT_LT(degreesApart(track.rotationAt(c.time), Quat::euler(0, c.yaw, 0)), 0.01f);
+    }
+}
+
+TEST(AnimationTrackTest, PositionIsLerpedAndBothHoldTheirEndKeysOutside) {
+    AnimationTrack track("Head");
+    track.positionKey(0.5f, {0, 1, 0}).positionKey(1.5f, {0, 2, 4});
+    track.rotationKey(0.5f, Quat::euler(10, 0, 0)).rotationKey(1.5f, Quat::euler(80, 0, 0));
+    EXPECT_EQ(track.positionAt(1.0f), (Vec3{0, 1.5f, 2}));
+    EXPECT_EQ(track.positionAt(0.0f), (Vec3{0, 1, 0}));
+    EXPECT_EQ(track.positionAt(9.0f), (Vec3{0, 2, 4}));
+    EXPECT_LT(degreesApart(track.rotationAt(0.0f), Quat::euler(10, 0, 0)), 1e-3f);
+    EXPECT_LT(degreesApart(track.rotationAt(9.0f), Quat::euler(80, 0, 0)), 1e-3f);
+}
+
+TEST(AnimationTrackTest, KeysGivenOutOfOrderTakeTheirPlaceInTime) {
+    AnimationTrack track("Head");
+    track.positionKey(1, {0, 2, 0}).positionKey(0, {0, 0, 0}).positionKey(0.5f, {0, 4, 0});
+    EXPECT_FLOAT_EQ(track.positionAt(0.25f).y, 2);
+    EXPECT_FLOAT_EQ(track.positionAt(0.75f).y, 3);
+}
+
+TEST(AnimationTrackTest, AKeyWithoutAValidTimeIsLoggedAndLeftOut) {
+    LogCapture log;
+    AnimationTrack track("Head");
+    track.positionKey(std::nanf(""), {0, 9, 0}).positionKey(0, {0, 1, 0});
+    EXPECT_FALSE(track.hasRotation());
+    EXPECT_EQ(track.positionAt(0.5f), (Vec3{0, 1, 0}));
+    EXPECT_EQ(log.linesMentioning("Head"), 1);
+}
+
+TEST(AnimationClipTest, SampleTimeFollowsTheWrapMode) {
+    struct Case {
+        WrapMode mode;
+        double playing;
+        float shown;
+    };
+    const Case cases[] = {
+        {WrapMode::Loop, 0.5, 0.5f},  {WrapMode::Loop, 2.5, 0.5f},   {WrapMode::Loop, -0.5, 1.5f},
+        {WrapMode::Once, 2.5, 2.0f},  {WrapMode::Clamp, 2.5, 2.0f},  {WrapMode::Clamp, -1.0, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.playing);
+        EXPECT_FLOAT_EQ(AnimationClip(2.0f, c.mode).sampleTime(c.playing), c.shown);
+    }
+}
+
+TEST(AnimationClipTest, ALengthThatIsNotPositiveIsLoggedAndReplaced) {
+    LogCapture log;
+    for (float bad : {0.0f, -1.0f, std::nanf("")}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FLOAT_EQ(AnimationClip(bad, WrapMode::Once).length(), AnimationClip::shortestLength);
+    }
+    EXPECT_EQ(log.linesMentioning("length"), 3);
+}
+
+TEST(AnimationClipTest, OneTrackPerPartWithStableReferences) {
+    AnimationClip clip(1, WrapMode::Loop);
+    AnimationTrack& leg = clip.track("LeftLeg");
+    leg.rotationKey(0, Quat::euler(30, 0, 0));
+    for (const char* part : {"Head", "Torso", "RightLeg", "LeftArm", "RightArm"}) clip.track(part);
+    leg.rotationKey(1, Quat::euler(60, 0, 0));
+    EXPECT_EQ(&clip.track("LeftLeg"), &leg);
+    EXPECT_EQ(clip.tracks().size(), 6u);
+    EXPECT_LT(degreesApart(clip.track("LeftLeg").rotationAt(0.5f), Quat::euler(45, 0, 0)), 0.01f);
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "platform/animation/AnimationClip.h"
+#include "platform/animation/ClipPlayer.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Collects what is logged while it lives, so a test can check what was said and how often.
+class LogCapture {
+public:
+    LogCapture() {
+        previous_ = platform::Log::setSink([this](platform::LogLevel, std::string_view line) {
+            lines_.emplace_back(line);
+        });
+    }
+    ~LogCapture() { platform::Log::setSink(std::move(previous_)); }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    int linesMentioning(std::string_view word) const {
+        return static_cast<int>(std::count_if(lines_.begin(), lines_.end(), [&](const std::string& l) {
+            return l.find(word) != std::string::npos;
+        }));
+    }
+    bool empty() const { return lines_.empty(); }
+
+private:
+    platform::Log::Sink previous_;
+    std::vector<std::string> lines_;
+};
+
+// Degrees between two rotations; 0 for the same pose.
+inline float degreesApart(platform::Quat a, platform::Quat b) { return platform::Quat::angle(a, b); }
+
+// A tiny rig like the game's players: a root that carries the clip player, hips, and a
+// left leg, a head and a right arm under them.
+class AnimationFixture : public ::testing::Test {
+protected:
+    static constexpr float frame = 1.0f / 60.0f;
+    static constexpr float clipLength = 0.5f;
+
+    // The leg swings from 20 to 90 degrees about x and the head rises from 1.6 to 1.8 over
+    // the clip; nothing moves the arm.
+    static inline const platform::Quat legAtStart = platform::Quat::euler(20, 0, 0);
+    static inline const platform::Quat legAtEnd = platform::Quat::euler(90, 0, 0);
+    static constexpr platform::Vec3 headAtStart{0, 1.6f, 0};
+    static constexpr platform::Vec3 headAtEnd{0, 1.8f, 0};
+
+    static std::shared_ptr<const platform::AnimationClip> swing(platform::WrapMode mode) {
+        auto clip = std::make_shared<platform::AnimationClip>(clipLength, mode);
+        clip->track("LeftLeg").rotationKey(0, legAtStart).rotationKey(clipLength, legAtEnd);
+        clip->track("Head").positionKey(0, headAtStart).positionKey(clipLength, headAtEnd);
+        return clip;
+    }
+
+    AnimationFixture() {
+        player.addClip("once", swing(platform::WrapMode::Once));
+        player.addClip("loop", swing(platform::WrapMode::Loop));
+        player.addClip("clamp", swing(platform::WrapMode::Clamp));
+        player.addClip("other", swing(platform::WrapMode::Once));
+    }
+
+    void runFor(float seconds) {
+        const int frames = static_cast<int>(std::lround(seconds / frame));
+        for (int i = 0; i < frames; ++i) engine.step(frame);
+    }
+    float timeOf(std::string_view clip) { return player.state(clip)->time(); }
+
+    LogCapture log;
+    platform::Engine engine;
+    platform::GameObject& model = engine.createObject("Striker");
+    platform::Transform& hips = engine.createObject("Hips", &model.transform()).transform();
+    platform::Transform& leftLeg = engine.createObject("LeftLeg", &hips).transform();
+    platform::Transform& head = engine.createObject("Head", &hips).transform();
+    platform::Transform& rightArm = engine.createObject("RightArm", &hips).transform();
+    platform::ClipPlayer& player = model.addComponent<platform::ClipPlayer>();
+};

@@ -1,0 +1,288 @@
+#include "AnimationFixture.h"
+
+#include <functional>
+
+using namespace platform;
+
+using ClipPlayerTest = AnimationFixture;
+
+namespace {
+
+struct WrapCase {
+    const char* clip;
+    bool playingAfterEnd;
+    float normalizedAfterEnd;
+};
+
+}  // namespace
+
+TEST_F(ClipPlayerTest, EachWrapModeDoesWhatItSaysAtTheEnd) {
+    const WrapCase cases[] = {
+        {"once", false, 0.0f},   // stops and rewinds
+        {"loop", true, 1.2f},    // goes on, normalized time past 1
+        {"clamp", true, 1.0f},   // stays on its end
+    };
+    for (const WrapCase& c : cases) {
+        SCOPED_TRACE(c.clip);
+        player.play(c.clip);
+        runFor(clipLength * 0.9f);
+        EXPECT_TRUE(player.isPlaying(c.clip));
+        runFor(clipLength * 0.3f);
+        EXPECT_EQ(player.isPlaying(c.clip), c.playingAfterEnd);
+        EXPECT_EQ(player.isPlaying(), c.playingAfterEnd);
+        EXPECT_NEAR(player.state(c.clip)->normalizedTime(), c.normalizedAfterEnd, 0.01f);
+        player.stop();
+    }
+}
+
+TEST_F(ClipPlayerTest, ClampedClipHoldsItsLastPose) {
+    player.play("clamp");
+    runFor(clipLength * 2);
+    EXPECT_LT(degreesApart(leftLeg.localRotation(), legAtEnd), 0.01f);
+    EXPECT_NEAR(head.localPosition().y, headAtEnd.y, 1e-5f);
+}
+
+TEST_F(ClipPlayerTest, LoopWrapsItsPoseWhileItsTimeGrows) {
+    player.play("loop");
+    player.state("loop")->setNormalizedTime(1.5f);
+    engine.step(frame);
+    EXPECT_LT(degreesApart(leftLeg.localRotation(), Quat::slerp(legAtStart, legAtEnd, 0.5f)), 0.01f);
+    EXPECT_GT(player.state("loop")->normalizedTime(), 1.5f);
+}
+
+TEST_F(ClipPlayerTest, PlayingTheClipAlreadyPlayingDoesNotRewindIt) {
+    player.play("loop");
+    runFor(0.2f);
+    const float before = timeOf("loop");
+    player.play("loop");
+    EXPECT_FLOAT_EQ(timeOf("loop"), before);
+    engine.step(frame);
+    EXPECT_NEAR(timeOf("loop"), before + frame, 1e-5f);
+}
+
+TEST_F(ClipPlayerTest, PlayingAnotherClipStopsAndRewindsTheFirst) {
+    player.play("loop");
+    runFor(0.2f);
+    player.play("other");
+    EXPECT_FALSE(player.isPlaying("loop"));
+    EXPECT_TRUE(player.isPlaying("other"));
+    EXPECT_FLOAT_EQ(timeOf("loop"), 0.0f);
+    runFor(0.1f);
+    EXPECT_FLOAT_EQ(timeOf("loop"), 0.0f);
+}
+
+TEST_F(ClipPlayerTest, AStoppedClipStartsFromTheTimeTheGameGaveIt) {
+    player.state("once")->setNormalizedTime(0.5f);
+    player.play("once");
+    engine.step(frame);
+    EXPECT_LT(degreesApart(leftLeg.localRotation(), Quat::slerp(legAtStart, legAtEnd, 0.5f)), 0.01f);
+}
+
+TEST_F(ClipPlayerTest, HoldingNormalizedTimeAtZeroKeepsTheFirstPose) {
+    player.play("once");
+    for (int i = 0; i < 90; ++i) {
+        player.state("once")->setNormalizedTime(0);
+        engine.step(frame);
+    }
+    EXPECT_TRUE(player.isPlaying("once"));
+    EXPECT_LT(degreesApart(leftLeg.localRotation(), legAtStart), 1e-3f);
+    EXPECT_NEAR(head.localPosition().y, headAtStart.y, 1e-6f);
+}
+
+TEST_F(ClipPlayerTest, PoseIsInterpolatedAtTheTimeTheGameSet) {
+    player.play("loop");
+    for (float t : {0.25f, 0.5f, 0.8f}) {
+        SCOPED_TRACE(t);
+        player.state("loop")->setNormalizedTime(t);
+        engine.step(frame);
+        EXPECT_LT(degreesApart(leftLeg.localRotation(), Quat::slerp(legAtStart, legAtEnd, t)), 0.01f);
+        EXPECT_NEAR(head.localPosition().y, headAtStart.y + (headAtEnd.y - headAtStart.y) * t, 1e-5f);
+    }
+}
+
+TEST_F(ClipPlayerTest, PartsWithoutATrackKeepTheirPose) {
+    const Quat raised = Quat::euler(0, 0, 70);
+    rightArm.setLocalRotation(raised);
+    rightArm.setLocalPosition({0.3f, 1.4f, 0});
+    leftLeg.setLocalPosition({-0.1f, 0.9f, 0});  // the clip turns the leg but does not move it
+    player.play("loop");
+    runFor(0.3f);
+    EXPECT_LT(degreesApart(rightArm.localRotation(), raised), 1e-3f);
+    EXPECT_EQ(rightArm.localPosition(), (Vec3{0.3f, 1.4f, 0}));
+    EXPECT_EQ(leftLeg.localPosition(), (Vec3{-0.1f, 0.9f, 0}));
+}
+
+TEST_F(ClipPlayerTest, SpeedScalesTheTimeToTheEnd) {
+    for (float speed : {0.5f, 1.0f, 2.0f}) {
+        SCOPED_TRACE(speed);
+        const float toEnd = clipLength / speed;
+        player.state("once")->setSpeed(speed);
+        player.play("once");
+        runFor(toEnd * 0.9f);
+        EXPECT_TRUE(player.isPlaying("once"));
+        EXPECT_NEAR(player.state("once")->normalizedTime(), 0.9f, 0.05f);
+        runFor(toEnd * 0.2f);
+        EXPECT_FALSE(player.isPlaying("once"));
+    }
+}
+
+TEST_F(ClipPlayerTest, GameSpeedZeroOrAHiddenModelFreezesPlayback) {
+    struct Freeze {
+        const char* what;
+        std::function<void(bool)> apply;
+    };
+    const Freeze freezes[] = {
+        {"game speed 0", [this](bool on) { engine.clock().setTimeScale(on ? 0.0f : 1.0f); }},
+        {"hidden model", [this](bool on) { model.setActive(!on); }},
+    };
+    for (const Freeze& f : freezes) {
+        SCOPED_TRACE(f.what);
+        player.play("once");
+        runFor(0.1f);
+        const float before = timeOf("once");
+        f.apply(true);
+        engine.step(frame);  // a paused frame still shows the time the last one reached
+        const Quat pose = leftLeg.localRotation();
+        runFor(2.0f);
+        EXPECT_TRUE(player.isPlaying("once"));
+        EXPECT_FLOAT_EQ(timeOf("once"), before);
+        EXPECT_EQ(leftLeg.localRotation(), pose);
+        f.apply(false);
+        runFor(0.1f);
+        EXPECT_GT(timeOf("once"), before);
+        player.stop();
+    }
+}
+
+TEST_F(ClipPlayerTest, QueuedClipsFollowEachOtherOnceTheCurrentOneEnds) {
+    player.play("once");
+    player.playQueued("other");
+    player.playQueued("loop");
+    runFor(clipLength * 0.9f);
+    EXPECT_TRUE(player.isPlaying("once"));
+    EXPECT_FALSE(player.isPlaying("other"));
+    runFor(clipLength * 0.2f);
+    EXPECT_TRUE(player.isPlaying("other"));
+    EXPECT_LT(player.state("other")->normalizedTime(), 0.3f);
+    runFor(clipLength);
+    EXPECT_TRUE(player.isPlaying("loop"));
+}
+
+TEST_F(ClipPlayerTest, NothingQueuedBehindALoopEverStarts) {
+    player.play("loop");
+    player.playQueued("once");
+    runFor(clipLength * 5);
+    EXPECT_TRUE(player.isPlaying("loop"));
+    EXPECT_FALSE(player.isPlaying("once"));
+}
+
+TEST_F(ClipPlayerTest, QueuingWithNothingPlayingStartsAtOnce) {
+    player.playQueued("once");
+    EXPECT_TRUE(player.isPlaying("once"));
+}
+
+TEST_F(ClipPlayerTest, PlayAndStopForgetTheQueue) {
+    using Cancel = void (*)(ClipPlayer&);
+    const Cancel cancels[] = {
+        [](ClipPlayer& p) { p.play("clamp"); },
+        [](ClipPlayer& p) { p.stop(); },
+    };
+    for (Cancel cancel : cancels) {
+        player.play("once");
+        player.playQueued("other");
+        cancel(player);
+        runFor(clipLength * 2);
+        EXPECT_FALSE(player.isPlaying("other"));
+        player.stop();
+    }
+}
+
+TEST_F(ClipPlayerTest, StoppingOneClipLeavesTheRestOfTheQueue) {
+    player.play("loop");
+    player.playQueued("once");
+    player.playQueued("other");
+    player.stop("once");
+    player.stop("loop");
+    EXPECT_FALSE(player.isPlaying());
+    EXPECT_FLOAT_EQ(timeOf("loop"), 0.0f);
+    engine.step(frame);
+    EXPECT_TRUE(player.isPlaying("other"));
+}
+
+TEST_F(ClipPlayerTest, StoppingAClipThatIsNotPlayingLeavesTheOneThatIs) {
+    player.play("loop");
+    player.stop("once");
+    EXPECT_TRUE(player.isPlaying("loop"));
+}
+
+TEST_F(ClipPlayerTest, UnknownClipNamesAreLoggedOnceAndChangeNothing) {
+    player.play("loop");
+    runFor(0.1f);
+    const float before = timeOf("loop");
+    for (int i = 0; i < 3; ++i) {
+        player.play("tiro");
+        player.playQueued("tiro");
+        player.stop("tiro");
+        EXPECT_FALSE(player.isPlaying("tiro"));
+        EXPECT_EQ(player.state("tiro"), nullptr);
+    }
+    EXPECT_TRUE(player.isPlaying("loop"));
+    EXPECT_FLOAT_EQ(timeOf("loop"), before);
+    EXPECT_EQ(log.linesMentioning("tiro"), 1);
+    EXPECT_FALSE(player.hasClip("tiro"));
+}
+
+TEST_F(ClipPlayerTest, APartTheModelLacksIsLoggedOnceAndTheOthersStillMove) {
+    auto clip = std::make_shared<AnimationClip>(clipLength, WrapMode::Loop);
+    clip->track("Tail").rotationKey(0, Quat::euler(0, 45, 0));
+    clip->track("LeftLeg").rotationKey(0, legAtEnd);
+    player.addClip("wag", clip);
+    player.play("wag");
+    runFor(0.5f);
+    EXPECT_EQ(log.linesMentioning("Tail"), 1);
+    EXPECT_LT(degreesApart(leftLeg.localRotation(), legAtEnd), 1e-3f);
+}
+
+TEST_F(ClipPlayerTest, AClipAddedUnderATakenNameReplacesTheFirst) {
+    auto still = std::make_shared<AnimationClip>(2.0f, WrapMode::Loop);
+    still->track("LeftLeg").rotationKey(0, Quat::euler(0, 0, 30));
+    player.addClip("loop", still);
+    EXPECT_EQ(log.linesMentioning("replaced"), 1);
+    EXPECT_FLOAT_EQ(player.state("loop")->length(), 2.0f);
+    player.play("loop");
+    engine.step(frame);
+    EXPECT_LT(degreesApart(leftLeg.localRotation(), Quat::euler(0, 0, 30)), 1e-3f);
+}
+
+TEST_F(ClipPlayerTest, AClipWithoutDataIsLoggedAndNotAdded) {
+    player.addClip("empty", nullptr);
+    EXPECT_FALSE(player.hasClip("empty"));
+    EXPECT_EQ(log.linesMentioning("empty"), 1);
+}
+
+TEST_F(ClipPlayerTest, ValuesThatAreNotNumbersAreLoggedAndIgnored) {
+    ClipState& s = *player.state("loop");
+    s.setSpeed(1.5f);
+    s.setTime(0.2f);
+    s.setSpeed(std::nanf(""));
+    s.setTime(INFINITY);
+    s.setNormalizedTime(std::nanf(""));
+    EXPECT_FLOAT_EQ(s.speed(), 1.5f);
+    EXPECT_FLOAT_EQ(s.time(), 0.2f);
+    EXPECT_EQ(log.linesMentioning("not a number"), 3);
+}
+
+TEST_F(ClipPlayerTest, ClipDataIsSharedBetweenModels) {
+    auto shared = swing(WrapMode::Loop);
+    GameObject& keeper = engine.createObject("Keeper");
+    Transform& keeperLeg = engine.createObject("LeftLeg", &keeper.transform()).transform();
+    ClipPlayer& keeperPlayer = keeper.addComponent<ClipPlayer>();
+    player.addClip("run", shared);
+    keeperPlayer.addClip("run", shared);
+    player.play("run");
+    keeperPlayer.play("run");
+    keeperPlayer.state("run")->setNormalizedTime(0.5f);
+    engine.step(frame);
+    EXPECT_LT(degreesApart(leftLeg.localRotation(), legAtStart), 1e-3f);
+    EXPECT_LT(degreesApart(keeperLeg.localRotation(), Quat::slerp(legAtStart, legAtEnd, 0.5f)), 0.01f);
+}
