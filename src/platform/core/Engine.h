@@ -75,6 +75,13 @@ public:
         systems_.push_back(std::move(owned));
         return ref;
     }
+    // For systems that are made by a factory that can fail.
+    template <class T>
+    T& adoptSystem(std::unique_ptr<T> owned) {
+        T& ref = *owned;
+        systems_.push_back(std::move(owned));
+        return ref;
+    }
     template <class T>
     T* system() const {
         for (const auto& s : systems_)
