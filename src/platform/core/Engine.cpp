@@ -36,7 +36,7 @@ void Engine::step(float frameSeconds) {
     clock_.beginFrame(frameSeconds);
     runFixedSteps();
 
-    for (auto& s : systems_) s->beginFrame();
+    forEachSystem([&](EngineSystem& s) { s.beginFrame(); });
     awakePending();
 
     const std::size_t count = behaviours_.size();
@@ -60,8 +60,8 @@ void Engine::step(float frameSeconds) {
 
     forEachStarted(Behaviour::Hook::LateUpdate, [](Behaviour& b) { b.lateUpdate(); });
     awakePending();
-    for (auto& s : systems_) s->lateFrame();
-    for (auto& s : systems_) s->render();
+    forEachSystem([&](EngineSystem& s) { s.lateFrame(); });
+    forEachSystem([&](EngineSystem& s) { s.render(); });
 
     destroyMarked();
     if (!pendingScene_.empty()) performSceneLoad();
@@ -70,7 +70,7 @@ void Engine::step(float frameSeconds) {
 void Engine::runFixedSteps() {
     while (clock_.enterNextFixedStep()) {
         forEachStarted(Behaviour::Hook::FixedUpdate, [](Behaviour& b) { b.fixedUpdate(); });
-        for (auto& s : systems_) s->fixedStep(Clock::fixedDeltaTime);
+        forEachSystem([&](EngineSystem& s) { s.fixedStep(Clock::fixedDeltaTime); });
         clock_.leaveFixedStep();
         awakePending();
     }
@@ -159,7 +159,7 @@ void Engine::destroyMarked() {
     // onDestroy may have marked more objects; they go in this same pass.
     for (auto& o : objects_) {
         if (!o->destroyed_) continue;
-        for (auto& s : systems_) s->objectDestroyed(*o);
+        forEachSystem([&](EngineSystem& s) { s.objectDestroyed(*o); });
         o->detachAll();
     }
     sequences_.purgeStopped();
@@ -212,7 +212,7 @@ void Engine::performSceneLoad() {
     SceneRegistry::Builder build = *scenes_.find(name);
     build(*this);
     awakePending();
-    for (auto& s : systems_) s->sceneLoaded();
+    forEachSystem([&](EngineSystem& s) { s.sceneLoaded(); });
 }
 
 }  // namespace platform

@@ -75,6 +75,12 @@ public:
         systems_.push_back(std::move(owned));
         return ref;
     }
+    // The engine's system of that kind, added on first use.
+    template <class T, class... Args>
+    T& systemOrAdd(Args&&... args) {
+        if (T* existing = system<T>()) return *existing;
+        return addSystem<T>(std::forward<Args>(args)...);
+    }
     // For systems that are made by a factory that can fail.
     template <class T>
     T& adoptSystem(std::unique_ptr<T> owned) {
@@ -110,6 +116,11 @@ private:
     void runFixedSteps();
     template <class Fn>
     void forEachStarted(Behaviour::Hook hook, Fn&& call);
+    // By index: a system may install another one (on first use) while its hook runs.
+    template <class Fn>
+    void forEachSystem(Fn&& call) {
+        for (std::size_t i = 0; i < systems_.size(); ++i) call(*systems_[i]);
+    }
 
     Clock clock_;
     Random random_;

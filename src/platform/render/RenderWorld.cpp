@@ -1,0 +1,88 @@
+#include "platform/render/RenderWorld.h"
+
+#include "platform/core/Engine.h"
+#include "platform/render/Camera.h"
+#include "platform/render/FollowCamera.h"
+#include "platform/render/MeshRenderer.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace platform {
+
+namespace {
+
+auto drawOrderKey(const Camera* c) { return std::tuple(c->depth(), c->gameObject().serial()); }
+
+auto batchKey(const MeshRenderer* r) {
+    const Material& m = *r->material();
+    return std::tuple(m.transparent(), m.id(), r->mesh()->id(), r->gameObject().serial());
+}
+
+bool sameBatch(const MeshRenderer* a, const MeshRenderer* b) {
+    return a->material() == b->material() && a->mesh() == b->mesh();
+}
+
+}  // namespace
+
+RenderWorld::RenderWorld(Engine& engine) : engine_(&engine) {
+    cameras_.reserve(8);
+    drawOrder_.reserve(8);
+    renderers_.reserve(512);
+    visible_.reserve(512);
+    batches_.reserve(128);
+}
+
+RenderWorld& RenderWorld::of(Engine& engine) {
+    return engine.systemOrAdd<RenderWorld>(engine);
+}
+
+void RenderWorld::remove(Camera& camera) { std::erase(cameras_, &camera); }
+
+void RenderWorld::remove(MeshRenderer& renderer) { std::erase(renderers_, &renderer); }
+
+void RenderWorld::remove(FollowCamera& follower) { std::erase(followers_, &follower); }
+
+const std::vector<Camera*>& RenderWorld::camerasInDrawOrder() {
+    drawOrder_.clear();
+    for (Camera* c : cameras_)
+        if (c->isActiveAndEnabled()) drawOrder_.push_back(c);
+    std::sort(drawOrder_.begin(), drawOrder_.end(),
+              [](const Camera* a, const Camera* b) { return drawOrderKey(a) < drawOrderKey(b); });
+    return drawOrder_;
+}
+
+void RenderWorld::gatherVisibleRenderers() {
+    visible_.clear();
+    for (MeshRenderer* r : renderers_)
+        if (r->isVisible()) visible_.push_back(r);
+    std::sort(visible_.begin(), visible_.end(),
+              [](const MeshRenderer* a, const MeshRenderer* b) { return batchKey(a) < batchKey(b); });
+}
+
+const std::vector<RenderBatch>& RenderWorld::gatherBatches() {
+    gatherVisibleRenderers();
+    batches_.clear();
+    for (std::size_t first = 0; first < visible_.size();) {
+        std::size_t end = first + 1;
+        while (end < visible_.size() && sameBatch(visible_[first], visible_[end])) ++end;
+        MeshRenderer* r = visible_[first];
+        batches_.push_back({r->mesh().get(), r->material().get(),
+                            std::span<MeshRenderer* const>(visible_.data() + first, end - first)});
+        first = end;
+    }
+    return batches_;
+}
+
+void RenderWorld::lateFrame() {
+    const float dt = engine_->clock().deltaTime();
+    for (FollowCamera* f : followers_)
+        if (f->isActiveAndEnabled()) f->follow(dt);
+}
+
+void RenderWorld::objectDestroyed(GameObject& object) {
+    for (FollowCamera* f : followers_)
+        if (f->target() && &f->target()->gameObject() == &object) f->setTarget(nullptr);
+}
+
+}  // namespace platform
