@@ -1,0 +1,236 @@
+#include "platform/gles/SceneRenderer.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/gles/GlAttributes.h"
+#include "platform/gles/GpuResources.h"
+#include "platform/gles/SceneShaders.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderWorld.h"
+
+#include <GLES3/gl3.h>
+
+namespace platform {
+
+namespace {
+
+// The matrix that takes world points into a frame at pos turned by rot (left-handed, +z ahead).
+Mat4 viewFrom(Vec3 pos, Quat rot) {
+    Vec3 r = rot.right(), u = rot.up(), f = rot.forward();
+    Mat4 m;
+    Vec3 rows[3] = {r, u, f};
+    for (int row = 0; row < 3; ++row) {
+        m.at(row, 0) = rows[row].x;
+        m.at(row, 1) = rows[row].y;
+        m.at(row, 2) = rows[row].z;
+        m.at(row, 3) = -Vec3::dot(rows[row], pos);
+    }
+    return m;
+}
+
+// Orthographic: x and y in [-halfSize, halfSize], z from near to far onto [-1, 1].
+Mat4 orthographic(float halfSize, float nearZ, float farZ) {
+    Mat4 m;
+    m.at(0, 0) = 1 / halfSize;
+    m.at(1, 1) = 1 / halfSize;
+    m.at(2, 2) = 2 / (farZ - nearZ);
+    m.at(2, 3) = -(farZ + nearZ) / (farZ - nearZ);
+    return m;
+}
+
+void uniformColor3(int location, Color c) { glUniform3f(location, c.r, c.g, c.b); }
+
+}  // namespace
+
+SceneRenderer::~SceneRenderer() {
+    if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
+    if (shadowFramebuffer_) glDeleteFramebuffers(1, &shadowFramebuffer_);
+    if (shadowTexture_) glDeleteTextures(1, &shadowTexture_);
+    if (whiteTexture_) glDeleteTextures(1, &whiteTexture_);
+}
+
+bool SceneRenderer::init(std::string& error) {
+    if (!lit_.build(scene_shaders::litVertex, scene_shaders::litFragment, error)) return false;
+    if (!depth_.build(scene_shaders::depthVertex, scene_shaders::depthFragment, error)) return false;
+    litUniforms_ = {lit_.uniform("uViewProjection"), lit_.uniform("uLightViewProjection"),
+                    lit_.uniform("uTexture"),        lit_.uniform("uShadowMap"),
+                    lit_.uniform("uHasTexture"),     lit_.uniform("uUnlit"),
+                    lit_.uniform("uShadows"),        lit_.uniform("uColor"),
+                    lit_.uniform("uToSun"),          lit_.uniform("uSunColor"),
+                    lit_.uniform("uSkyAmbient"),     lit_.uniform("uGroundAmbient"),
+                    lit_.uniform("uShadowTexel")};
+    depthLightViewProjection_ = depth_.uniform("uLightViewProjection");
+    glGenBuffers(1, &instanceBuffer_);
+    instances_.reserve(16 * 1024);
+
+    glGenTextures(1, &shadowTexture_);
+    glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowSize, shadowSize, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_INT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenFramebuffers(1, &shadowFramebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture_, 0);
+    GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+    glReadBuffer(GL_NONE);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        error = "the shadow map framebuffer is incomplete";
+        return false;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+
+    const unsigned char white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &whiteTexture_);
+    glBindTexture(GL_TEXTURE_2D, whiteTexture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    return true;
+}
+
+Mat4 SceneRenderer::lightViewProjection() const {
+    const float distance = lighting_.shadowRadius * 2;
+    Vec3 eye = lighting_.shadowCentre + lighting_.toSun * distance;
+    Mat4 view = viewFrom(eye, Quat::lookRotation(-lighting_.toSun));
+    return orthographic(lighting_.shadowRadius, 1.0f, distance * 2) * view;
+}
+
+int SceneRenderer::fillInstances(std::span<MeshRenderer* const> renderers, bool shadowCastersOnly) {
+    instances_.clear();
+    for (MeshRenderer* r : renderers) {
+        if (shadowCastersOnly && !r->castShadows()) continue;
+        Mat4 m = r->transform().localToWorldMatrix();
+        instances_.insert(instances_.end(), m.m, m.m + 16);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(float)), instances_.data(),
+                 GL_STREAM_DRAW);
+    return static_cast<int>(instances_.size() / 16);
+}
+
+void SceneRenderer::drawBatch(const RenderBatch& batch, GpuResources& gpu, Pass pass) {
+    const int count = fillInstances(batch.renderers, pass == Pass::Shadow);
+    if (count == 0) return;
+    const GpuResources::GpuMesh& mesh = gpu.bindMesh(*batch.mesh, instanceBuffer_);
+    if (pass == Pass::Colour) bindMaterial(batch, gpu);
+    if (!mesh.hasNormals) glVertexAttrib3f(gl_attr::normal, 0, 1, 0);
+    if (!mesh.hasUvs) glVertexAttrib2f(gl_attr::uv, 0, 0);
+    if (!mesh.hasColors) glVertexAttrib4f(gl_attr::color, 1, 1, 1, 1);
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
+                            count);
+    ++drawCalls_;
+}
+
+void SceneRenderer::bindMaterial(const RenderBatch& batch, GpuResources& gpu) {
+    const Material& m = *batch.material;
+    Color c = m.color();
+    glUniform4f(litUniforms_.color, c.r, c.g, c.b, c.a);
+    glUniform1i(litUniforms_.unlit, m.unlit());
+    glActiveTexture(GL_TEXTURE0);
+    if (m.mainTexture()) {
+        glBindTexture(GL_TEXTURE_2D, gpu.texture(*m.mainTexture()));
+        glUniform1i(litUniforms_.hasTexture, 1);
+    } else {
+        glBindTexture(GL_TEXTURE_2D, whiteTexture_);
+        glUniform1i(litUniforms_.hasTexture, 0);
+    }
+    if (m.doubleSided())
+        glDisable(GL_CULL_FACE);
+    else
+        glEnable(GL_CULL_FACE);
+}
+
+void SceneRenderer::renderShadowMap(std::span<const RenderBatch> batches, GpuResources& gpu) {
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
+    glViewport(0, 0, shadowSize, shadowSize);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    // Both faces, so thin parts (flags, boards) cast shadows too.
+    glDisable(GL_CULL_FACE);
+    depth_.use();
+    glUniformMatrix4fv(depthLightViewProjection_, 1, GL_FALSE, lightMatrix_.m);
+    for (const RenderBatch& batch : batches) {
+        if (!batch.material->transparent() && !batch.material->unlit()) drawBatch(batch, gpu, Pass::Shadow);
+    }
+}
+
+void SceneRenderer::renderCamera(Camera& camera, std::span<const RenderBatch> batches, GpuResources& gpu, int width,
+                                 int height) {
+    Vec2 screen{static_cast<float>(width), static_cast<float>(height)};
+    Rect px = camera.pixelRect(screen);
+    glViewport(static_cast<GLint>(px.x), static_cast<GLint>(px.y), static_cast<GLsizei>(px.width),
+               static_cast<GLsizei>(px.height));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(static_cast<GLint>(px.x), static_cast<GLint>(px.y), static_cast<GLsizei>(px.width),
+              static_cast<GLsizei>(px.height));
+    glDepthMask(GL_TRUE);
+    if (camera.clearFlags() == CameraClear::SolidColor) {
+        Color bg = camera.backgroundColor();
+        glClearColor(bg.r, bg.g, bg.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else if (camera.clearFlags() == CameraClear::DepthOnly) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    glDisable(GL_SCISSOR_TEST);
+
+    Mat4 viewProjection = camera.projectionMatrix(camera.aspect(screen)) * camera.viewMatrix();
+    lit_.use();
+    glUniformMatrix4fv(litUniforms_.viewProjection, 1, GL_FALSE, viewProjection.m);
+    glUniformMatrix4fv(litUniforms_.lightViewProjection, 1, GL_FALSE, lightMatrix_.m);
+    glUniform1i(litUniforms_.texture, 0);
+    glUniform1i(litUniforms_.shadowMap, 1);
+    glUniform1i(litUniforms_.shadows, 1);
+    glUniform1f(litUniforms_.shadowTexel, 1.0f / shadowSize);
+    glUniform3f(litUniforms_.toSun, lighting_.toSun.x, lighting_.toSun.y, lighting_.toSun.z);
+    uniformColor3(litUniforms_.sunColor, lighting_.sun);
+    uniformColor3(litUniforms_.skyAmbient, lighting_.skyAmbient);
+    uniformColor3(litUniforms_.groundAmbient, lighting_.groundAmbient);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
+    glDisable(GL_BLEND);
+    bool blending = false;
+    for (const RenderBatch& batch : batches) {
+        if (batch.material->transparent() && !blending) {
+            // Transparent batches come last; they read depth but do not hide what lies behind.
+            blending = true;
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+        }
+        drawBatch(batch, gpu, Pass::Colour);
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+void SceneRenderer::render(RenderWorld& world, GpuResources& gpu, int width, int height, unsigned framebuffer) {
+    drawCalls_ = 0;
+    const std::vector<RenderBatch>& batches = world.gatherBatches();
+    const std::vector<Camera*>& cameras = world.camerasInDrawOrder();
+    lightMatrix_ = lightViewProjection();
+    if (!batches.empty() && !cameras.empty()) renderShadowMap(batches, gpu);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    if (cameras.empty()) {
+        // Nothing looks at the world: a plain background rather than last frame's leftovers.
+        glViewport(0, 0, width, height);
+        glClearColor(0.1f, 0.1f, 0.12f, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        return;
+    }
+    for (Camera* camera : cameras) renderCamera(*camera, batches, gpu, width, height);
+    glBindVertexArray(0);
+}
+
+}  // namespace platform

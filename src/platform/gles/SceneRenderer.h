@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/core/Color.h"
+#include "platform/core/Mat4.h"
+#include "platform/core/Vec3.h"
+#include "platform/gles/ShaderProgram.h"
+#include "platform/render/RenderBatch.h"
+
+#include <span>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class Camera;
+class GpuResources;
+class MeshRenderer;
+class RenderWorld;
+
+// The sun and the sky's light over the pitch, and the square of ground its shadows cover.
+struct Lighting {
+    Vec3 toSun = Vec3{-0.35f, 0.85f, -0.45f}.normalized();
+    Color sun{1.0f, 0.96f, 0.88f};
+    Color skyAmbient{0.50f, 0.55f, 0.65f};
+    Color groundAmbient{0.30f, 0.32f, 0.26f};
+    Vec3 shadowCentre{0, 0, 0};
+    float shadowRadius = 85;
+};
+
+// Draws the 3D world for every enabled camera in depth order: a shadow map from the sun
+// first, then opaque batches, then transparent ones, each batch one instanced call.
+class SceneRenderer {
+public:
+    SceneRenderer() = default;
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+    ~SceneRenderer();
+
+    bool init(std::string& error);
+    // Draws into framebuffer (0: the window's) of width × height pixels.
+    void render(RenderWorld& world, GpuResources& gpu, int width, int height, unsigned framebuffer);
+    Lighting& lighting() { return lighting_; }
+    // Draw calls of the last frame, shadow pass included.
+    int drawCalls() const { return drawCalls_; }
+
+private:
+    void renderShadowMap(std::span<const RenderBatch> batches, GpuResources& gpu);
+    void renderCamera(Camera& camera, std::span<const RenderBatch> batches, GpuResources& gpu, int width,
+                      int height);
+    enum class Pass { Shadow, Colour };
+    void drawBatch(const RenderBatch& batch, GpuResources& gpu, Pass pass);
+    void bindMaterial(const RenderBatch& batch, GpuResources& gpu);
+    // Uploads the renderers' model matrices; returns how many went in.
+    int fillInstances(std::span<MeshRenderer* const> renderers, bool shadowCastersOnly);
+    Mat4 lightViewProjection() const;
+
+    ShaderProgram lit_;
+    ShaderProgram depth_;
+    unsigned instanceBuffer_ = 0;
+    unsigned shadowFramebuffer_ = 0;
+    unsigned shadowTexture_ = 0;
+    unsigned whiteTexture_ = 0;
+    static constexpr int shadowSize = 2048;
+    std::vector<float> instances_;
+    Lighting lighting_;
+    Mat4 lightMatrix_;
+    int drawCalls_ = 0;
+    struct {
+        int viewProjection, lightViewProjection, texture, shadowMap, hasTexture, unlit, shadows, color, toSun,
+            sunColor, skyAmbient, groundAmbient, shadowTexel;
+    } litUniforms_{};
+    int depthLightViewProjection_ = -1;
+};
+
+}  // namespace platform

@@ -1,0 +1,99 @@
+#pragma once
+
+// GLSL ES 3.00 sources of the 3D passes.
+namespace platform::scene_shaders {
+
+inline constexpr const char* litVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec4 aModel0;
+layout(location = 5) in vec4 aModel1;
+layout(location = 6) in vec4 aModel2;
+layout(location = 7) in vec4 aModel3;
+uniform mat4 uViewProjection;
+uniform mat4 uLightViewProjection;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+out vec4 vLightPosition;
+void main() {
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
+    vNormal = transpose(inverse(mat3(model))) * aNormal;
+    vUv = aUv;
+    vColor = aColor;
+    vLightPosition = uLightViewProjection * world;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+inline constexpr const char* litFragment = R"(#version 300 es
+precision highp float;
+precision highp sampler2DShadow;
+uniform sampler2D uTexture;
+uniform sampler2DShadow uShadowMap;
+uniform bool uHasTexture;
+uniform bool uUnlit;
+uniform bool uShadows;
+uniform vec4 uColor;
+uniform vec3 uToSun;
+uniform vec3 uSunColor;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+uniform float uShadowTexel;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vLightPosition;
+out vec4 fragColor;
+
+// Nine taps of the hardware-compared shadow map soften the shadow's edge.
+float sunlight(vec3 normal) {
+    if (!uShadows) return 1.0;
+    vec3 p = vLightPosition.xyz / vLightPosition.w * 0.5 + 0.5;
+    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+    float slope = 1.0 - clamp(dot(normal, uToSun), 0.0, 1.0);
+    float bias = 0.0008 + 0.0025 * slope;
+    float lit = 0.0;
+    for (int x = -1; x <= 1; ++x)
+        for (int y = -1; y <= 1; ++y)
+            lit += texture(uShadowMap, vec3(p.xy + vec2(float(x), float(y)) * uShadowTexel, p.z - bias));
+    return lit / 9.0;
+}
+
+void main() {
+    vec4 albedo = uColor * vColor;
+    if (uHasTexture) albedo *= texture(uTexture, vUv);
+    if (albedo.a < 0.01) discard;
+    if (uUnlit) {
+        fragColor = albedo;
+        return;
+    }
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    float diffuse = max(dot(n, uToSun), 0.0) * sunlight(n);
+    vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+    fragColor = vec4(albedo.rgb * (ambient + uSunColor * diffuse), albedo.a);
+}
+)";
+
+inline constexpr const char* depthVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 4) in vec4 aModel0;
+layout(location = 5) in vec4 aModel1;
+layout(location = 6) in vec4 aModel2;
+layout(location = 7) in vec4 aModel3;
+uniform mat4 uLightViewProjection;
+void main() {
+    gl_Position = uLightViewProjection * mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
+}
+)";
+
+inline constexpr const char* depthFragment = R"(#version 300 es
+precision mediump float;
+void main() {}
+)";
+
+}  // namespace platform::scene_shaders

@@ -1,0 +1,108 @@
+#include "platform/core/Engine.h"
+#include "platform/gles/EglOffscreenContext.h"
+#include "platform/gles/GlesRenderer.h"
+#include "platform/gui/Gui.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshFactory.h"
+#include "platform/render/MeshRenderer.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+constexpr int width = 160, height = 120;
+
+struct Pixel {
+    int r, g, b;
+};
+
+// Draws a white label in the top-left corner on every GUI pass.
+class Caption : public Behaviour {
+public:
+    void onGUI() override {
+        GuiStyle style;
+        style.fontSize = 40;
+        style.textColor = Color::white();
+        engine().system<Gui>()->label({4, 4, 150, 50}, "MMM", style);
+    }
+};
+
+class OffscreenRender : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        context = EglOffscreenContext::create(width, height, error);
+        ASSERT_TRUE(context) << error;
+        Input& input = engine.addSystem<Input>();
+        input.setScreenSize(width, height);
+        engine.addSystem<Gui>(engine, input);
+        auto made = GlesRenderer::create(engine, error);
+        ASSERT_TRUE(made) << error;
+        renderer = &engine.adoptSystem(std::move(made));
+        renderer->setSurface(width, height, context->framebuffer());
+
+        GameObject& cam = engine.createObject("Main Camera");
+        cam.transform().setPosition({0, 0, -5});
+        Camera& camera = cam.addComponent<Camera>();
+        camera.setBackgroundColor({0.5f, 0.5f, 0.5f});
+    }
+
+    Pixel at(const std::vector<std::uint8_t>& p, int x, int yFromTop) {
+        std::size_t i = (static_cast<std::size_t>(height - 1 - yFromTop) * width + x) * 4;
+        return {p[i], p[i + 1], p[i + 2]};
+    }
+
+    std::unique_ptr<EglOffscreenContext> context;
+    Engine engine;
+    GlesRenderer* renderer = nullptr;
+};
+
+}  // namespace
+
+TEST_F(OffscreenRender, RedBoxBeforeTheCameraOnGrey) {
+    GameObject& box = engine.createObject("box");
+    auto material = std::make_shared<Material>("red", Color{1, 0, 0});
+    material->setUnlit(true);
+    box.addComponent<MeshRenderer>(MeshFactory::box({2, 2, 2}), material);
+    engine.step(1.0f / 60);
+    auto pixels = renderer->readPixels();
+    Pixel centre = at(pixels, width / 2, height / 2);
+    EXPECT_GT(centre.r, 240);
+    EXPECT_LT(centre.g, 15);
+    Pixel corner = at(pixels, 2, height - 3);
+    EXPECT_NEAR(corner.r, 128, 3);
+    EXPECT_NEAR(corner.g, 128, 3);
+    EXPECT_NEAR(corner.b, 128, 3);
+}
+
+TEST_F(OffscreenRender, LitFaceTowardTheSunIsBrighterThanTheShadedOne) {
+    auto material = std::make_shared<Material>("white", Color{1, 1, 1});
+    GameObject& box = engine.createObject("box");
+    box.transform().setEulerAngles({0, 45, 0});
+    box.addComponent<MeshRenderer>(MeshFactory::box({2, 2, 2}), material);
+    renderer->lighting().toSun = Vec3{-1, 0.2f, -0.2f}.normalized();
+    engine.step(1.0f / 60);
+    auto pixels = renderer->readPixels();
+    // The box turned 45 degrees shows two faces: the left one faces the sun.
+    Pixel left = at(pixels, width / 2 - 12, height / 2);
+    Pixel right = at(pixels, width / 2 + 12, height / 2);
+    EXPECT_GT(left.r, right.r + 40);
+}
+
+TEST_F(OffscreenRender, GuiTextIsDrawnWhereItIsPlaced) {
+    engine.createObject("caption").addComponent<Caption>();
+    engine.step(1.0f / 60);
+    engine.step(1.0f / 60);
+    auto pixels = renderer->readPixels();
+    int whiteInLabel = 0, whiteBelow = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            bool white = at(pixels, x, y).r > 200 && at(pixels, x, y).b > 200;
+            (y < 54 ? whiteInLabel : whiteBelow) += white;
+        }
+    EXPECT_GT(whiteInLabel, 100);
+    EXPECT_EQ(whiteBelow, 0);
+}
