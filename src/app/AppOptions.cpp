@@ -17,6 +17,9 @@ bool parseNumber(const std::string& text, T& out) {
 const char* AppOptions::usage() {
     return "usage: touchline [options]\n"
            "  --headless         run without a window, as fast as the machine allows\n"
+           "  --screenshot FILE  render a frame of the start scene offscreen to a PNG (no display needed)\n"
+           "  --fullscreen       fill the screen\n"
+           "  --width N, --height N   window size in pixels (default 1280x720)\n"
            "  --frames N         headless: frames to run (default 600, 1/60 s each)\n"
            "  --seed N           seed the random source, so a headless run repeats exactly\n"
            "  --scene NAME       start in the scene NAME\n"
@@ -40,6 +43,20 @@ std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args
             o.headless = true;
         } else if (a == "--help" || a == "-h") {
             o.showHelp = true;
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (a == "--width" || a == "--height") {
+            const std::string* v = value("a size in pixels");
+            if (!v) return std::nullopt;
+            int& size = a == "--width" ? o.width : o.height;
+            if (!parseNumber(*v, size) || size < 64 || size > 8192) {
+                error = a + " needs a size from 64 to 8192 pixels, not '" + *v + "'";
+                return std::nullopt;
+            }
+        } else if (a == "--screenshot") {
+            const std::string* v = value("a file name");
+            if (!v) return std::nullopt;
+            o.screenshot = *v;
         } else if (a == "--frames") {
             const std::string* v = value("a number of frames");
             if (!v) return std::nullopt;

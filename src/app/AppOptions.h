@@ -11,6 +11,10 @@ namespace app {
 struct AppOptions {
     bool headless = false;
     bool showHelp = false;
+    bool fullscreen = false;
+    int width = 1280;
+    int height = 720;
+    std::string screenshot;            // render one frame offscreen to this PNG and stop
     int frames = 600;                  // headless frames to run
     std::optional<std::uint64_t> seed;  // repeatable runs
     std::string dataDir;               // settings store folder; empty: the user's data folder

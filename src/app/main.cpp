@@ -1,5 +1,7 @@
 #include "app/AppOptions.h"
 #include "app/HeadlessRunner.h"
+#include "app/ScreenshotRunner.h"
+#include "app/WindowedApp.h"
 
 #include <cstdio>
 #include <string>
@@ -17,7 +19,7 @@ int main(int argc, char** argv) {
         std::fputs(app::AppOptions::usage(), stdout);
         return 0;
     }
-    if (!options->headless)
-        std::fputs("touchline: this build has no window yet; running headless.\n", stderr);
-    return app::HeadlessRunner(*options).run();
+    if (!options->screenshot.empty()) return app::ScreenshotRunner(*options).run();
+    if (options->headless) return app::HeadlessRunner(*options).run();
+    return app::WindowedApp(*options).run();
 }

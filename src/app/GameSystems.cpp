@@ -1,0 +1,41 @@
+#include "app/GameSystems.h"
+
+#include "platform/audio/AudioBackend.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Engine.h"
+#include "platform/gui/Gui.h"
+#include "platform/input/Input.h"
+#include "platform/render/RenderWorld.h"
+#include "platform/store/DataFolder.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/system/NetworkStatus.h"
+#include "platform/system/UrlOpener.h"
+#include "platform/window/DesktopControls.h"
+
+namespace app {
+
+using namespace platform;
+
+bool installGameSystems(Engine& engine, const AppOptions& options, std::unique_ptr<AudioBackend> audio,
+                        std::string& error) {
+    std::optional<std::filesystem::path> folder = DataFolder::resolve(options.dataDir);
+    if (!folder) {
+        error = "there is no folder to keep the settings in (no HOME); give one with --data-dir DIR";
+        return false;
+    }
+    engine.addSystem<SettingsStore>(*folder);
+    // Keys become fingers before Input hands out the frame's touches.
+    engine.addSystem<DesktopControls>(engine);
+    Input& input = engine.addSystem<Input>();
+    input.setScreenSize(options.width, options.height);
+    engine.addSystem<Gui>(engine, input);
+    engine.addSystem<AudioSystem>(engine, std::move(audio));
+    RenderWorld::of(engine);
+    UrlOpener::of(engine);
+    NetworkStatus::of(engine);
+    return true;
+}
+
+std::string startScene(const Engine&, const AppOptions& options) { return options.scene; }
+
+}  // namespace app

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/AppOptions.h"
+
+#include <memory>
+#include <string>
+
+namespace platform {
+class AudioBackend;
+class Engine;
+}  // namespace platform
+
+namespace app {
+
+// Adds the engine's systems in the order their frame hooks must run and registers the
+// game's scenes. The window and the offscreen renderer add the GL renderer after this, so
+// it draws last. False, with the reason, when there is nowhere to keep the settings.
+bool installGameSystems(platform::Engine& engine, const AppOptions& options,
+                        std::unique_ptr<platform::AudioBackend> audio, std::string& error);
+
+// The scene the game starts in: the one asked for, else the start-up scene.
+std::string startScene(const platform::Engine& engine, const AppOptions& options);
+
+}  // namespace app
