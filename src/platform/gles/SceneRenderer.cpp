@@ -150,6 +150,9 @@ void SceneRenderer::renderShadowMap(std::span<const RenderBatch> batches, GpuRes
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
     glViewport(0, 0, shadowSize, shadowSize);
     glDisable(GL_SCISSOR_TEST);
+    // Depth is only written while the depth test is on.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     // Both faces, so thin parts (flags, boards) cast shadows too.

@@ -92,6 +92,36 @@ TEST_F(OffscreenRender, LitFaceTowardTheSunIsBrighterThanTheShadedOne) {
     EXPECT_GT(left.r, right.r + 40);
 }
 
+TEST_F(OffscreenRender, ABoxCastsASoftShadowAwayFromTheSun) {
+    auto white = std::make_shared<Material>("white", Color{1, 1, 1});
+    GameObject& ground = engine.createObject("ground");
+    ground.transform().setLocalScale({40, 0.1f, 40});
+    ground.transform().setPosition({0, -0.05f, 0});
+    ground.addComponent<MeshRenderer>(MeshFactory::box(), white);
+    GameObject& box = engine.createObject("box");
+    box.transform().setPosition({0, 2, 0});
+    box.addComponent<MeshRenderer>(MeshFactory::box({1, 1, 1}), white);
+    // The sun high in +x: the shadow falls 2 units toward -x of the box.
+    renderer->lighting().toSun = Vec3{1, 1, 0}.normalized();
+    GameObject* cam = engine.find("Main Camera");
+    cam->transform().setPosition({0, 20, 0});
+    cam->transform().setEulerAngles({90, 0, 0});
+    engine.step(1.0f / 60);
+    auto pixels = renderer->readPixels();
+    Camera& camera = *cam->getComponent<Camera>();
+    auto groundPixel = [&](Vec3 world) {
+        Vec3 p = camera.worldToScreenPoint(world, {width, height});
+        return at(pixels, static_cast<int>(p.x), height - 1 - static_cast<int>(p.y));
+    };
+    Pixel shadowed = groundPixel({-2, 0, 0});
+    Pixel lit = groundPixel({3, 0, 3});
+    EXPECT_LT(shadowed.r + 40, lit.r);
+    // Soft: the edge of the shadow is between the two.
+    Pixel edge = groundPixel({-2, 0, 0.5f});
+    EXPECT_GE(edge.r, shadowed.r);
+    EXPECT_LE(edge.r, lit.r);
+}
+
 TEST_F(OffscreenRender, GuiTextIsDrawnWhereItIsPlaced) {
     engine.createObject("caption").addComponent<Caption>();
     engine.step(1.0f / 60);

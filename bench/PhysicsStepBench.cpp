@@ -1,0 +1,106 @@
+#include "platform/core/Engine.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+
+#include <LinearMath/btAlignedAllocator.h>
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+using namespace platform;
+
+// Counts heap allocations, ours and Bullet's, to show that a steady step makes none. GCC cannot
+// see that this pair replaces the global operators together, and warns that they mismatch.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+static std::atomic<long> allocations{0};
+void* operator new(std::size_t n) {
+    ++allocations;
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+void* countedBulletAlloc(std::size_t n) {
+    ++allocations;
+    return std::malloc(n);
+}
+
+// A match in miniature: the pitch, its two goal triggers and touch-line triggers, a rolling
+// ball and 22 kinematic capsule players that code moves every step.
+struct Match {
+    Engine engine;
+    PhysicsWorld& physics = engine.addSystem<PhysicsWorld>();
+    std::vector<GameObject*> players;
+    GameObject* ball = nullptr;
+
+    Match() {
+        GameObject& pitch = engine.createObject("Pitch");
+        pitch.transform().setPosition({0, -0.5f, 0});
+        pitch.addComponent<BoxCollider>().setSize({120, 1, 80});
+        for (float x : {-56.0f, 56.0f}) addTrigger({x, 1, 0}, {2, 2, 8});
+        for (float z : {-38.5f, 38.5f}) addTrigger({0, 1, z}, {110, 2, 1});
+        for (int i = 0; i < 22; ++i) {
+            GameObject& p = engine.createObject(i < 11 ? "Player" : "AIStriker");
+            p.transform().setPosition({-50.0f + 4.6f * static_cast<float>(i), 1, static_cast<float>(i % 5) * 6 - 12});
+            auto& capsule = p.addComponent<CapsuleCollider>();
+            capsule.setRadius(0.35f);
+            capsule.setHeight(1.8f);
+            p.addComponent<Rigidbody>().setKinematic(true);
+            players.push_back(&p);
+        }
+        ball = &engine.createObject("Ball");
+        ball->transform().setPosition({0, 0.2f, 0});
+        ball->addComponent<SphereCollider>().setRadius(0.2f);
+        Rigidbody& rb = ball->addComponent<Rigidbody>();
+        rb.setMass(0.45f);
+        rb.setDrag(0.3f);
+        rb.addImpulse({4, 0, 2});
+    }
+
+    void addTrigger(Vec3 at, Vec3 size) {
+        GameObject& t = engine.createObject("Trigger");
+        t.transform().setPosition(at);
+        auto& box = t.addComponent<BoxCollider>();
+        box.setSize(size);
+        box.setTrigger(true);
+    }
+
+    // The players run in small circles, as code moves them between steps.
+    void movePlayers(int step) {
+        const float angle = static_cast<float>(step) * 0.05f;
+        const Vec3 run{std::cos(angle) * 0.1f, 0, std::sin(angle) * 0.1f};
+        for (GameObject* p : players) p->transform().translate(run, Space::World);
+    }
+};
+
+void BM_PhysicsStep(benchmark::State& state) {
+    btAlignedAllocSetCustom(&countedBulletAlloc, &std::free);
+    Match match;
+    int step = 0;
+    // The first steps build the bodies and grow Bullet's pools.
+    for (; step < 100; ++step) {
+        match.movePlayers(step);
+        match.physics.fixedStep(Clock::fixedDeltaTime);
+    }
+    const long before = allocations.load();
+    for (auto _ : state) {
+        match.movePlayers(step++);
+        match.physics.fixedStep(Clock::fixedDeltaTime);
+    }
+    state.counters["allocs/step"] =
+        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+    benchmark::DoNotOptimize(match.ball->transform().position());
+}
+BENCHMARK(BM_PhysicsStep);
+
+}  // namespace
