@@ -1,5 +1,7 @@
 #include "app/GameSystems.h"
 
+#include "devtools/FrameRateDisplay.h"
+#include "devtools/RadarOverlay.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
@@ -33,7 +35,15 @@ bool installGameSystems(Engine& engine, const AppOptions& options, std::unique_p
     RenderWorld::of(engine);
     UrlOpener::of(engine);
     NetworkStatus::of(engine);
+    installDeveloperTools(engine);
     return true;
+}
+
+void installDeveloperTools(Engine& engine) {
+    GameObject& tools = engine.createObject("DeveloperTools");
+    tools.addComponent<devtools::FrameRateDisplay>();
+    tools.addComponent<devtools::RadarOverlay>();
+    engine.keepAcrossLoads(tools);
 }
 
 std::string startScene(const Engine&, const AppOptions& options) { return options.scene; }

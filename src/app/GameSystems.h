@@ -18,6 +18,10 @@ namespace app {
 bool installGameSystems(platform::Engine& engine, const AppOptions& options,
                         std::unique_ptr<platform::AudioBackend> audio, std::string& error);
 
+// The frame-rate display (F) and the radar (R), off until their key is pressed, on an
+// object that every scene keeps.
+void installDeveloperTools(platform::Engine& engine);
+
 // The scene the game starts in: the one asked for, else the start-up scene.
 std::string startScene(const platform::Engine& engine, const AppOptions& options);
 

@@ -4,6 +4,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/gles/GlesRenderer.h"
+#include "platform/gles/PngWriter.h"
+#include "platform/store/SettingsStore.h"
 #include "platform/input/Input.h"
 #include "platform/window/DesktopControls.h"
 #include "platform/window/SdlAudioBackend.h"
@@ -12,11 +14,34 @@
 
 #include <SDL2/SDL.h>
 
+#include <chrono>
 #include <cstdio>
+#include <ctime>
+#include <filesystem>
 
 namespace app {
 
 using namespace platform;
+
+namespace {
+
+// P saves what is on screen into the data folder's screenshots, named by the time.
+void saveScreenshot(const GlesRenderer& gl, int width, int height, const std::filesystem::path& dataFolder) {
+    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    char name[64];
+    std::strftime(name, sizeof name, "touchline-%Y%m%d-%H%M%S.png", std::localtime(&now));
+    std::filesystem::path folder = dataFolder / "screenshots";
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    std::string error;
+    std::vector<std::uint8_t> pixels = gl.readPixels();
+    if (ec || !writePng((folder / name).string(), width, height, pixels.data(), true, error))
+        Log::error("the screenshot was not saved: " + (ec ? ec.message() : error));
+    else
+        Log::info("screenshot saved to " + (folder / name).string());
+}
+
+}  // namespace
 
 int WindowedApp::run() {
     std::string error;
@@ -49,6 +74,9 @@ int WindowedApp::run() {
         Uint64 now = SDL_GetPerformanceCounter();
         engine.step(static_cast<float>((now - last) / ticksPerSecond));
         last = now;
+        if (input.getKeyDown(Key::P))
+            saveScreenshot(gl, window->drawableWidth(), window->drawableHeight(),
+                           engine.system<SettingsStore>()->folder());
         window->swap();
     }
     return 0;
