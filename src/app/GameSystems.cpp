@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/gui/Gui.h"
 #include "platform/input/Input.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/SettingsStore.h"
@@ -26,6 +27,7 @@ bool installGameSystems(Engine& engine, const AppOptions& options, std::unique_p
         return false;
     }
     engine.addSystem<SettingsStore>(*folder);
+    engine.addSystem<PhysicsWorld>();
     // Keys become fingers before Input hands out the frame's touches.
     engine.addSystem<DesktopControls>(engine);
     Input& input = engine.addSystem<Input>();

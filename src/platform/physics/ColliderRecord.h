@@ -1,0 +1,72 @@
+#pragma once
+
+// Private to the physics folder (Bullet types).
+
+#include "platform/physics/BuiltShape.h"
+#include "platform/physics/CollisionObjectInfo.h"
+#include "platform/physics/Pose.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <memory>
+
+namespace platform {
+
+class Collider;
+class LayerMatrix;
+class Rigidbody;
+
+// One collider as the world keeps it: its shape, and for a trigger or a static collider its
+// own collision object. A solid collider on a body is instead a part of that body's shape.
+class ColliderRecord {
+public:
+    enum class Role : std::uint8_t { Absent, Standalone, Member };
+
+    ColliderRecord(Collider& collider, std::uint32_t id, btDiscreteDynamicsWorld& world);
+    ColliderRecord(const ColliderRecord&) = delete;
+    ColliderRecord& operator=(const ColliderRecord&) = delete;
+    ~ColliderRecord();
+
+    Collider& collider() const { return collider_; }
+    std::uint32_t id() const { return id_; }
+    // As decided by the last sync.
+    Role role() const { return role_; }
+    Rigidbody* owner() const { return owner_; }
+    // For the collider's present values; a new one after every change.
+    const std::shared_ptr<BuiltShape>& shape() const { return shape_; }
+
+    // Runs at the start of each step: decides the collider's role as its object now is and,
+    // for a standalone collider, builds its object or moves it where code put it.
+    void sync(const LayerMatrix& layers);
+    // The layer matrix has changed.
+    void applyLayers(const LayerMatrix& layers);
+
+private:
+    Role decideRole();
+    bool refreshShape();
+    bool refusesMesh();
+    void placeObject(const LayerMatrix& layers);
+    void followTransform();
+    void removeObject();
+
+    Collider& collider_;
+    const std::uint32_t id_;
+    btDiscreteDynamicsWorld& world_;
+    Role role_ = Role::Absent;
+    Rigidbody* owner_ = nullptr;
+
+    std::shared_ptr<BuiltShape> shape_;
+    std::uint32_t shapeRevision_ = 0;
+    bool shapeTried_ = false;
+    bool refusalLogged_ = false;
+
+    // The standalone object and what it was built from.
+    std::shared_ptr<BuiltShape> objectShape_;
+    std::unique_ptr<btCollisionObject> object_;
+    Rigidbody* objectOwner_ = nullptr;
+    CollisionObjectInfo info_;
+    Pose lastPose_;
+};
+
+}  // namespace platform

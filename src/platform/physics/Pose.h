@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/core/Quat.h"
+#include "platform/core/Vec3.h"
+
+namespace platform {
+
+class Collider;
+class Transform;
+
+// A placement without scale, as the physics sees an object. Compared exactly: the physics
+// tells a move by code from its own by comparing with the pose it wrote last.
+struct Pose {
+    Vec3 position;
+    Quat rotation;
+    bool operator==(const Pose&) const = default;
+};
+
+Pose worldPoseOf(const Transform& node);
+// The collider's shape in the world: its object's placement, moved by the scaled center.
+Pose colliderWorldPose(const Collider& collider);
+// The collider's shape in the frame of the body it moves with, the body on `bodyNode` (its own
+// object or a parent). Composed from local values, so it stays bit for bit the same while
+// nothing between the two moves.
+Pose colliderPoseInBody(const Collider& collider, const Transform& bodyNode);
+
+}  // namespace platform
