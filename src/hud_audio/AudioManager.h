@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/core/Behaviour.h"
+
+namespace platform {
+class AudioSource;
+}
+
+namespace game {
+
+// Owns every sound of the game. One manager lives on an object kept across scene loads;
+// everyone else plays sounds through the static operations, which do nothing until that
+// manager has awoken, and which respect the music and sound-effect switches. The switches
+// are kept in the settings store and flipped by MusicButton and SFXButton.
+//
+// The nine sources sit on the manager's own object with their clips, loops and volumes as
+// the scene sets them, so they live exactly as long as the manager. A source left empty
+// makes the operations on it do nothing.
+class AudioManager : public platform::Behaviour {
+public:
+    platform::AudioSource* backgroundMusic = nullptr;
+    platform::AudioSource* footballKicked = nullptr;
+    platform::AudioSource* pauseWhistle = nullptr;
+    platform::AudioSource* resumeWhistle = nullptr;
+    platform::AudioSource* restartWhistle = nullptr;
+    platform::AudioSource* onGoal = nullptr;
+    platform::AudioSource* onMiss = nullptr;
+    platform::AudioSource* onButtonClick = nullptr;
+    // The crowd's noise during a match.
+    platform::AudioSource* onMatchStart = nullptr;
+
+    // The one live manager; none until the first manager awakes.
+    static AudioManager* au;
+    static bool isMusicOn;
+    static bool isSFXOn;
+
+    // Back to the start of a run: no manager, both switches on. For tests, which play several
+    // runs in one process.
+    static void resetToStartOfRun();
+
+    // Sound effects: each plays its source from the start, only while isSFXOn.
+    static void PlayKickSound();
+    static void PlayButtonClickSound();
+    static void PlayResumeWhistle();
+    static void PlayRestartWhistle();
+    static void PlayPauseWhistle();
+    static void PlayOnGoalRoar();
+    static void PlayAudienceSound();
+    static void PlayOnMissRoar();
+    // Stopping works whatever the switches say.
+    static void StopOnGoalRoar();
+    static void StopAudienceSound();
+    // Only while isMusicOn, and never restarts music that is already playing.
+    static void PlayBackgroundMusic();
+    static void StopBackgroundMusic();
+    // Writes both switches to the settings store and saves it.
+    static void Save();
+
+    // For a button that leads back to the menu.
+    void LoadMainMenu();
+
+    // Reads the switches from the store (writing them on the first run of the game), then
+    // becomes the manager or, when one already lives, destroys its own object.
+    void awake() override;
+    void onDestroy() override;
+
+private:
+    using Source = platform::AudioSource* AudioManager::*;
+    static void playEffect(Source source);
+    static void stopSound(Source source);
+    void loadSwitches();
+};
+
+}  // namespace game

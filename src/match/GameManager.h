@@ -1,0 +1,87 @@
+#pragma once
+
+#include "platform/core/Vec3.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace platform {
+class Texture;
+}
+
+namespace game {
+
+// The match state: the one object that belongs to no scene. Scenes hand data to each other
+// through it (teams, kits, score, half, cup opponent) and the scripts of a match hand play to
+// each other through its flags. It has no behaviour; everyone reads and writes its fields.
+//
+// Who raises, clears and reads each flag is fixed game-wide:
+//  - IsGameReady: raised by the kick-offs, the restarts after a goal or a goal kick, the corner
+//    handler and the half buttons; cleared by the start and end of a half, a goal and a keeper
+//    holding the ball.
+//  - isTimeActive: raised by the kick-offs and the restart after the human's goal; cleared by
+//    the end of a half and a goal.
+//  - OpponentMadeFoul / PlayerMadeFoul: at most one is set; raised by the touch-line trigger,
+//    cleared together by the throw-in handlers and at the start of a half.
+//  - OpponentGotCornerKick / PlayerGotCornerKick: raised by the corner triggers, cleared
+//    together by the corner handlers.
+//  - foulPosition: meaningful only while a foul or corner flag is set.
+//  - The short names are derived from the names by the selection screens' name label.
+class GameManager {
+public:
+    GameManager(const GameManager&) = delete;
+    GameManager& operator=(const GameManager&) = delete;
+
+    // The single match state, made with the defaults below on the first call.
+    static GameManager& SharedObject();
+    // Back to the start of a run: no match state yet, so the next SharedObject() makes a fresh
+    // one. For tests, which play several runs in one process; references to the old state die.
+    static void resetToStartOfRun();
+
+    bool ShowHalfTimeDialog = false;
+    bool ShowMatchEndDialog = false;
+    // Game seconds of the current half; 2700 is 45:00.
+    std::int32_t GameTime = 0;
+    std::string playerTeamName = "PlayerTeam";
+    std::string playerTeamShortName = "PTM";
+    std::shared_ptr<platform::Texture> cloth;
+    std::shared_ptr<platform::Texture> opcloth;
+    std::string opponentTeamName = "OpponentTeam";
+    std::string opponentTeamShortName = "OTM";
+    // The four HUD pictures are never assigned by the game, so the HUD shows them empty.
+    std::shared_ptr<platform::Texture> playerTeamFlag;
+    std::shared_ptr<platform::Texture> opponentTeamFlag;
+    std::shared_ptr<platform::Texture> playerTeamTexture;
+    std::shared_ptr<platform::Texture> opponentTeamTexture;
+    std::shared_ptr<platform::Texture> playerTeamHDTexture;
+    std::shared_ptr<platform::Texture> opponentTeamHDTexture;
+    std::int32_t playerTeamGoals = 0;
+    std::int32_t opponentTeamGoals = 0;
+    // Play is live: the clock runs and players may take and carry the ball.
+    bool IsGameReady = true;
+    // The period is running: keepers react and goal kicks are taken.
+    bool isTimeActive = true;
+    bool IsFirstHalf = true;
+    // The computer's team put the ball over a touch line: the human's team throws in.
+    bool OpponentMadeFoul = false;
+    // The human's team put the ball over a touch line: the computer's team throws in.
+    bool PlayerMadeFoul = false;
+    bool OpponentGotCornerKick = false;
+    bool PlayerGotCornerKick = false;
+    // Written by the corner triggers when a goal kick follows; nothing reads them.
+    bool PlayerMissedGoal = false;
+    bool OpponentMissedGoal = false;
+    // Where the pending throw-in or corner kick is taken.
+    platform::Vec3 foulPosition;
+    bool isQuickMatch = false;
+    // Team index (0 to 31) of the current cup opponent, not a match number.
+    std::int32_t CurrentMatch = 0;
+
+private:
+    GameManager() = default;
+
+    static std::unique_ptr<GameManager> sharedObject;
+};
+
+}  // namespace game

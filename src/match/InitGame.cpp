@@ -1,0 +1,171 @@
+#include "match/InitGame.h"
+
+#include "hud_audio/AudioManager.h"
+#include "match/CupResult.h"
+#include "match/GameManager.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/store/SettingsStore.h"
+
+namespace game {
+
+namespace {
+// Where this object stands in the match scene; the second half turns it to face the other way.
+constexpr platform::Vec3 placeInScene{-45.39893f, 4.642409f, 14.2863f};
+constexpr float pitchDegrees = 25.6506f;
+constexpr float firstHalfYaw = 0.0f;
+constexpr float secondHalfYaw = 180.0f;
+
+void hide(const SceneObjectRef& ref) {
+    if (platform::GameObject* object = ref.get()) object->setActive(false);
+}
+
+void showOnly(const SceneObjectRef& shown, const SceneObjectRef& hidden1, const SceneObjectRef& hidden2) {
+    hide(hidden1);
+    hide(hidden2);
+    if (platform::GameObject* object = shown.get()) object->setActive(true);
+}
+}  // namespace
+
+bool InitGame::halfComplete = false;
+bool InitGame::matchcomplete = false;
+
+void InitGame::resetToStartOfRun() {
+    halfComplete = false;
+    matchcomplete = false;
+}
+
+void InitGame::awake() {
+    halfComplete = false;
+    matchcomplete = false;
+    AudioManager::PlayAudienceSound();
+    hide(halfTimeDialog);
+    hide(matchEndDialog);
+    matchTimeStep = quickHalf ? quickTimeStep : normalTimeStep;
+
+    GameManager& match = GameManager::SharedObject();
+    match.GameTime = 0;
+    match.IsGameReady = false;
+    match.PlayerMadeFoul = false;
+    match.OpponentMadeFoul = false;
+    // The first half's score carries over into the second half's scene.
+    if (match.IsFirstHalf) {
+        match.playerTeamGoals = 0;
+        match.opponentTeamGoals = 0;
+    }
+    placeForHalf(match.IsFirstHalf);
+
+    startTime = lasTime = clock().timeAsDouble();
+    AudioManager::StopBackgroundMusic();
+}
+
+void InitGame::placeForHalf(bool firstHalf) {
+    transform().setPosition(placeInScene);
+    transform().setEulerAngles({pitchDegrees, firstHalf ? firstHalfYaw : secondHalfYaw, 0.0f});
+}
+
+void InitGame::update() {
+    GameManager& match = GameManager::SharedObject();
+    tickMatchClock(match);
+    if (match.GameTime > halfLength) endHalf(match);
+}
+
+void InitGame::tickMatchClock(GameManager& match) {
+    // At most one game second a frame, and missed ones are never made up. lasTime stands still
+    // while play is stopped, so the first live frame after a stop may tick at once. The game
+    // clock stands still at game speed 0, and so does the match clock.
+    const double now = clock().timeAsDouble();
+    if (now - lasTime >= matchTimeStep && match.IsGameReady) {
+        ++match.GameTime;
+        lasTime = now;
+    }
+}
+
+// Runs on every frame of the half-over state: whatever restarts play meanwhile (a goal kick, a
+// late goal's restart) is stopped again, and a late goal still reaches the caption and the cup.
+void InitGame::endHalf(GameManager& match) {
+    match.isTimeActive = false;
+    match.IsGameReady = false;
+    const bool firstFrame = !halfEndAnnounced_;
+    halfEndAnnounced_ = true;
+    if (firstFrame) AudioManager::PlayPauseWhistle();
+    AudioManager::StopAudienceSound();
+    AudioManager::StopOnGoalRoar();
+    if (match.IsFirstHalf)
+        endFirstHalf(match, firstFrame);
+    else
+        endSecondHalf(match);
+}
+
+void InitGame::endFirstHalf(GameManager& match, bool firstFrame) {
+    if (firstFrame) clearCupLostMark();
+    match.ShowHalfTimeDialog = true;
+    if (platform::GameObject* dialog = matchEndDialog.get()) {
+        dialog->setActive(false);
+        matchcomplete = true;
+    }
+    matchEndDialog.reset();
+    if (platform::GameObject* dialog = halfTimeDialog.get()) showDialog(*dialog);
+}
+
+void InitGame::clearCupLostMark() {
+    auto* store = engine().system<platform::SettingsStore>();
+    if (!store) {
+        platform::Log::warning("no settings store: the cup's lost mark is not cleared at half time");
+        return;
+    }
+    store->setInt("lost", 0);
+    store->save();
+}
+
+void InitGame::endSecondHalf(GameManager& match) {
+    match.ShowMatchEndDialog = true;
+    if (platform::GameObject* dialog = matchEndDialog.get()) {
+        showDialog(*dialog);
+        showResultCaption(match);
+    }
+    if (platform::GameObject* dialog = halfTimeDialog.get()) {
+        dialog->setActive(false);
+        halfComplete = true;
+    }
+    halfTimeDialog.reset();
+    if (!match.isQuickMatch) recordCupResult(match);
+}
+
+void InitGame::showDialog(platform::GameObject& dialog) {
+    // Its own flag, not the hierarchy's: a dialog under a hidden panel would otherwise sound
+    // again every frame.
+    if (!dialog.activeSelf() && AudioManager::isSFXOn && timeOverSound) {
+        if (auto* audio = engine().system<platform::AudioSystem>())
+            audio->playClipAtPoint(timeOverSound, transform().position());
+    }
+    dialog.setActive(true);
+}
+
+void InitGame::showResultCaption(const GameManager& match) {
+    if (match.playerTeamGoals > match.opponentTeamGoals)
+        showOnly(MatchWinText, MatchFailedText, MatchDrawText);
+    else if (match.playerTeamGoals < match.opponentTeamGoals)
+        showOnly(MatchFailedText, MatchWinText, MatchDrawText);
+    else
+        showOnly(MatchDrawText, MatchWinText, MatchFailedText);
+}
+
+void InitGame::recordCupResult(const GameManager& match) {
+    if (match.playerTeamGoals == recordedPlayerGoals_ && match.opponentTeamGoals == recordedOpponentGoals_) return;
+    recordedPlayerGoals_ = match.playerTeamGoals;
+    recordedOpponentGoals_ = match.opponentTeamGoals;
+    auto* store = engine().system<platform::SettingsStore>();
+    if (!store) {
+        platform::Log::error("no settings store: the result of this cup match is not recorded");
+        return;
+    }
+    const CupResult::Outcome outcome =
+        CupResult::record(*store, match.CurrentMatch, match.playerTeamGoals, match.opponentTeamGoals);
+    if (outcome != CupResult::Outcome::CupGoesOn) engine().loadScene("FinalCeleberation");
+}
+
+void InitGame::onDestroy() { AudioManager::StopAudienceSound(); }
+
+}  // namespace game
