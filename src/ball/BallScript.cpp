@@ -1,0 +1,142 @@
+#include "ball/BallScript.h"
+
+#include "ball/BallCarrier.h"
+#include "match/GameManager.h"
+#include "platform/core/Clock.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* handTag = "Hand";
+
+bool isHand(const platform::Transform& node) { return node.gameObject().compareTag(handTag); }
+
+bool throwInPending(const GameManager& match) { return match.OpponentMadeFoul || match.PlayerMadeFoul; }
+
+// The computer's outfield players carry their role tags, so in a match the ball rolls only
+// under the human's players.
+bool holderMayRollTheBall(const platform::GameObject& holder) {
+    return holder.compareTag("Player") || holder.compareTag("ComputerPlayer");
+}
+
+}  // namespace
+
+void BallScript::awake() {
+    gameObject().setName("Ball");
+    body_ = gameObject().getComponent<platform::Rigidbody>();
+    if (!body_) platform::Log::warning("the ball has no rigid body; taking it will not stop it and its speed has no cap");
+}
+
+void BallScript::start() {
+    ownerPlayer = nullptr;
+    initialPosition = transform().position();
+}
+
+void BallScript::SetOwnerIfPossible(platform::Transform* owner) {
+    if (!owner) {
+        platform::Log::error("the ball was offered to nobody as a pickup; it stays as it is");
+        return;
+    }
+    if (handReachesForOwnedBall(*owner)) return;
+    isKicked = false;
+    if (ownerPlayer) return;
+    if (clock().time() - lastTime <= pickupCooldown) return;
+    takeBall(*owner);
+}
+
+void BallScript::SetOwner(platform::Transform* owner) {
+    if (!owner) {
+        platform::Log::error("the ball was offered to nobody as a tackle or catch; it stays as it is");
+        return;
+    }
+    if (handReachesForOwnedBall(*owner)) return;
+    isKicked = false;
+    if (clock().time() - lastTime <= stealCooldown) return;
+    takeBall(*owner);
+    lastTime = clock().time();
+}
+
+void BallScript::SetFree() {
+    lastTime = clock().time();
+    ownerPlayer = nullptr;
+}
+
+void BallScript::PlaceOnInitialPositon() {
+    stop();
+    isKicked = false;
+    ownerPlayer = nullptr;
+    lastTime = clock().time();
+    lastOwnerTag.clear();
+    transform().setPosition(initialPosition);
+}
+
+bool BallScript::handReachesForOwnedBall(const platform::Transform& owner) const { return ownerPlayer && isHand(owner); }
+
+void BallScript::takeBall(platform::Transform& owner) {
+    stop();
+    ownerPlayer = &owner;
+    lastOwnerTag = owner.gameObject().tag();
+}
+
+void BallScript::stop() {
+    if (!body_) return;
+    body_->setVelocity(platform::Vec3::zero());
+    body_->setAngularVelocity(platform::Vec3::zero());
+}
+
+void BallScript::update() {
+    const GameManager& match = GameManager::SharedObject();
+    capSpeed();
+    releaseWhenPlayStops(match);
+    carry(match);
+    keepAbovePitch();
+}
+
+void BallScript::capSpeed() {
+    if (!body_) return;
+    const platform::Vec3 velocity = body_->velocity();
+    if (velocity.magnitude() > maximumSpeed) body_->setVelocity(velocity.normalized() * maximumSpeed);
+}
+
+void BallScript::releaseWhenPlayStops(const GameManager& match) {
+    // A keeper's hand keeps the ball while play is stopped; nobody else does.
+    if (ownerPlayer && !match.IsGameReady && !isHand(*ownerPlayer)) SetFree();
+}
+
+void BallScript::carry(const GameManager& match) {
+    if (!ownerPlayer) return;
+    if (throwInPending(match) || !match.IsGameReady) {
+        transform().setPosition(ownerPlayer->position());
+        return;
+    }
+    dribble(*ownerPlayer);
+}
+
+void BallScript::dribble(const platform::Transform& owner) {
+    const platform::Vec3 feet = owner.position();
+    const platform::Vec3 atFeet{feet.x, transform().position().y, feet.z};
+    transform().setPosition(atFeet + owner.forward() * dribbleDistance);
+    rollUnder(owner);
+}
+
+void BallScript::rollUnder(const platform::Transform& owner) {
+    const platform::GameObject& holder = owner.gameObject();
+    if (!holderMayRollTheBall(holder)) return;
+    const auto* carrier = holder.getComponent<BallCarrier>();
+    if (!carrier || !carrier->carrierIsMoving()) return;
+    transform().rotate(owner.right(), rollDegreesPerSecond * clock().deltaTime(), platform::Space::World);
+}
+
+void BallScript::keepAbovePitch() {
+    platform::Vec3 position = transform().position();
+    if (position.y >= sinkDepth) return;
+    position.y = floorHeight;
+    transform().setPosition(position);
+}
+
+}  // namespace game

@@ -1,0 +1,170 @@
+#include "BallFixture.h"
+
+#include "platform/core/Log.h"
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+using platform::Transform;
+using platform::Vec3;
+
+class BallOwnership : public BallFixture {
+protected:
+    Transform& player = placeNode("Player", {1, 0, 0});
+    Transform& striker = placeNode("AIStriker", {-1, 0, 0});
+    Transform& hand = placeNode("Hand", {50, 1.2f, 0});
+};
+
+TEST_F(BallOwnership, PickupWaitsMoreThanOneSecondAfterARelease) {
+    ball.SetFree();
+    const float released = now();
+    body.setVelocity({4, 0, 3});
+    body.setAngularVelocity({0, 2, 0});
+
+    step(framesPerSecond);
+    ASSERT_EQ(now() - released, game::BallScript::pickupCooldown);
+    ball.SetOwnerIfPossible(&player);
+    EXPECT_EQ(ball.ownerPlayer, nullptr);
+
+    step();
+    ball.SetOwnerIfPossible(&player);
+    EXPECT_EQ(ball.ownerPlayer, &player);
+    EXPECT_EQ(ball.lastOwnerTag, "Player");
+    EXPECT_EQ(ball.lastTime, released) << "a pickup leaves the cooldowns running from the release";
+    EXPECT_EQ(body.velocity(), Vec3::zero());
+    EXPECT_EQ(body.angularVelocity(), Vec3::zero());
+}
+
+TEST_F(BallOwnership, PickupOfAnOwnedBallIsRefusedButEndsTheShot) {
+    letCooldownsPass();
+    ball.SetOwnerIfPossible(&player);
+    ball.isKicked = true;
+
+    ball.SetOwnerIfPossible(&striker);
+
+    EXPECT_EQ(ball.ownerPlayer, &player);
+    EXPECT_EQ(ball.lastOwnerTag, "Player");
+    EXPECT_FALSE(ball.isKicked);
+}
+
+TEST_F(BallOwnership, TackleWaitsMoreThanTwoSecondsAfterTheReleaseNotThePickup) {
+    ball.SetFree();
+    const float released = now();
+    step(framesPerSecond * 3 / 2);
+    ball.SetOwnerIfPossible(&player);
+    ASSERT_EQ(ball.ownerPlayer, &player);
+
+    step(framesPerSecond / 2);
+    ASSERT_EQ(now() - released, game::BallScript::stealCooldown);
+    ball.isKicked = true;
+    ball.SetOwner(&striker);
+    EXPECT_EQ(ball.ownerPlayer, &player);
+    EXPECT_FALSE(ball.isKicked) << "a refused tackle still ends the shot";
+
+    step();
+    ball.SetOwner(&striker);
+    EXPECT_EQ(ball.ownerPlayer, &striker);
+    EXPECT_EQ(ball.lastOwnerTag, "AIStriker");
+    EXPECT_EQ(ball.lastTime, now());
+}
+
+TEST_F(BallOwnership, StolenBallStaysForTwoSeconds) {
+    letCooldownsPass();
+    ball.SetOwner(&striker);
+    const float stolen = now();
+
+    step(2 * framesPerSecond);
+    ASSERT_EQ(now() - stolen, game::BallScript::stealCooldown);
+    ball.SetOwner(&player);
+    EXPECT_EQ(ball.ownerPlayer, &striker);
+
+    step();
+    ball.SetOwner(&player);
+    EXPECT_EQ(ball.ownerPlayer, &player);
+}
+
+TEST_F(BallOwnership, HandNeverTakesACarriedBallAndLeavesTheShotAlone) {
+    letCooldownsPass();
+    ball.SetOwnerIfPossible(&player);
+    const float lastTime = ball.lastTime;
+    const std::function<void()> attempts[] = {[&] { ball.SetOwner(&hand); }, [&] { ball.SetOwnerIfPossible(&hand); }};
+    for (const auto& attempt : attempts) {
+        ball.isKicked = true;
+        attempt();
+        EXPECT_EQ(ball.ownerPlayer, &player);
+        EXPECT_EQ(ball.lastOwnerTag, "Player");
+        EXPECT_EQ(ball.lastTime, lastTime);
+        EXPECT_TRUE(ball.isKicked);
+    }
+}
+
+TEST_F(BallOwnership, HandCatchesAFreeBall) {
+    letCooldownsPass();
+    ball.isKicked = true;
+    body.setVelocity({-20, 1, 0});
+
+    ball.SetOwner(&hand);
+
+    EXPECT_EQ(ball.ownerPlayer, &hand);
+    EXPECT_EQ(ball.lastOwnerTag, "Hand");
+    EXPECT_EQ(ball.lastTime, now());
+    EXPECT_FALSE(ball.isKicked);
+    EXPECT_EQ(body.velocity(), Vec3::zero());
+}
+
+TEST_F(BallOwnership, SetFreeLetsGoAndRestartsTheCooldowns) {
+    letCooldownsPass();
+    ball.SetOwner(&player);
+    step(3 * framesPerSecond);
+
+    ball.SetFree();
+
+    EXPECT_EQ(ball.ownerPlayer, nullptr);
+    EXPECT_EQ(ball.lastTime, now());
+    EXPECT_EQ(ball.lastOwnerTag, "Player") << "the referees still know who touched it last";
+    ball.SetOwnerIfPossible(&striker);
+    EXPECT_EQ(ball.ownerPlayer, nullptr);
+}
+
+TEST_F(BallOwnership, RestartPutsTheBallBackOnTheKickOffSpot) {
+    const Vec3 kickOffSpot = ball.initialPosition;
+    letCooldownsPass();
+    ball.SetOwner(&player);
+    player.setPosition({20, 0, 10});
+    step();
+    ball.isKicked = true;
+    body.setVelocity({3, 0, 0});
+
+    ball.PlaceOnInitialPositon();
+
+    EXPECT_EQ(ballPosition(), kickOffSpot);
+    EXPECT_EQ(ball.ownerPlayer, nullptr);
+    EXPECT_EQ(ball.lastOwnerTag, "");
+    EXPECT_FALSE(ball.isKicked);
+    EXPECT_EQ(ball.lastTime, now());
+    EXPECT_EQ(body.velocity(), Vec3::zero());
+    ball.SetOwnerIfPossible(&player);
+    EXPECT_EQ(ball.ownerPlayer, nullptr) << "nobody picks up the restarted ball at once";
+}
+
+TEST_F(BallOwnership, OfferingTheBallToNobodyIsLoggedAndChangesNothing) {
+    letCooldownsPass();
+    ball.SetOwnerIfPossible(&player);
+    ball.isKicked = true;
+    std::vector<std::string> errors;
+    auto previous = platform::Log::setSink([&](platform::LogLevel level, std::string_view line) {
+        if (level == platform::LogLevel::Error) errors.emplace_back(line);
+    });
+
+    ball.SetOwner(nullptr);
+    ball.SetOwnerIfPossible(nullptr);
+
+    platform::Log::setSink(previous);
+    EXPECT_EQ(errors.size(), 2u);
+    EXPECT_EQ(ball.ownerPlayer, &player);
+    EXPECT_TRUE(ball.isKicked);
+}
+
+}  // namespace
