@@ -1,5 +1,7 @@
 #include "app/GameSystems.h"
 
+#include "content/scenes/MatchSceneBuilder.h"
+#include "content/scenes/SceneCatalog.h"
 #include "devtools/FrameRateDisplay.h"
 #include "devtools/RadarOverlay.h"
 #include "platform/audio/AudioBackend.h"
@@ -38,16 +40,21 @@ bool installGameSystems(Engine& engine, const AppOptions& options, std::unique_p
     UrlOpener::of(engine);
     NetworkStatus::of(engine);
     installDeveloperTools(engine);
+    content::registerScenes(engine.scenes());
     return true;
 }
 
 void installDeveloperTools(Engine& engine) {
     GameObject& tools = engine.createObject("DeveloperTools");
     tools.addComponent<devtools::FrameRateDisplay>();
-    tools.addComponent<devtools::RadarOverlay>();
+    auto& radar = tools.addComponent<devtools::RadarOverlay>();
+    radar.humanKeeperNames = {"PlayerGoalkeeper"};
+    radar.computerKeeperNames = {"OpponentGoalkeeper"};
     engine.keepAcrossLoads(tools);
 }
 
-std::string startScene(const Engine&, const AppOptions& options) { return options.scene; }
+std::string startScene(const AppOptions& options) {
+    return options.scene.empty() ? content::MatchSceneBuilder::name : options.scene;
+}
 
 }  // namespace app

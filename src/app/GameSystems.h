@@ -22,7 +22,7 @@ bool installGameSystems(platform::Engine& engine, const AppOptions& options,
 // object that every scene keeps.
 void installDeveloperTools(platform::Engine& engine);
 
-// The scene the game starts in: the one asked for, else the start-up scene.
-std::string startScene(const platform::Engine& engine, const AppOptions& options);
+// The scene the game starts in: the one asked for, else the match.
+std::string startScene(const AppOptions& options);
 
 }  // namespace app

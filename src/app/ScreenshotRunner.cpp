@@ -38,7 +38,7 @@ int ScreenshotRunner::run() {
     }
     GlesRenderer& gl = engine.adoptSystem(std::move(renderer));
     gl.setSurface(options_.width, options_.height, context->framebuffer());
-    if (std::string scene = startScene(engine, options_); !scene.empty()) {
+    if (std::string scene = startScene(options_); !scene.empty()) {
         engine.loadScene(scene);
         if (!engine.sceneLoadPending()) return 1;
     }

@@ -64,7 +64,7 @@ int WindowedApp::run() {
     GlesRenderer& gl = engine.adoptSystem(std::move(renderer));
     Input& input = *engine.system<Input>();
     SdlEventPump pump(input, *engine.system<DesktopControls>(), *window);
-    if (std::string scene = startScene(engine, options_); !scene.empty()) engine.loadScene(scene);
+    if (std::string scene = startScene(options_); !scene.empty()) engine.loadScene(scene);
 
     Uint64 last = SDL_GetPerformanceCounter();
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());

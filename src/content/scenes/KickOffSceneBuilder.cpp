@@ -1,0 +1,44 @@
+#include "content/scenes/KickOffSceneBuilder.h"
+
+#include "content/models/GoalkeeperModel.h"
+#include "content/models/PlayerModel.h"
+#include "content/scenes/KitDressing.h"
+#include "content/scenes/SceneSound.h"
+#include "content/stadium/PitchBuilder.h"
+#include "content/stadium/SkyDome.h"
+#include "platform/animation/ClipPlayer.h"
+#include "platform/core/Engine.h"
+#include "platform/render/Camera.h"
+
+namespace content {
+
+using namespace platform;
+
+namespace {
+
+void showKit(GameObject& model, Vec3 spot) {
+    model.transform().setPosition(spot);
+    model.transform().setEulerAngles({0, 180, 0});  // facing the camera
+    if (auto* clips = model.getComponent<ClipPlayer>()) clips->play("reposo");
+}
+
+}  // namespace
+
+void KickOffSceneBuilder::build(Engine& engine) {
+    KitDressing::dressDefaultIfBare(engine);
+    placeSceneSound(engine);
+    PitchBuilder::build(engine, nullptr);
+    SkyDome::build(engine, nullptr);
+    showKit(GoalkeeperModel::build(engine, nullptr, KitSide::Player, "PlayerGoalkeeper"), {-3.0f, 0, 2});
+    showKit(PlayerModel::build(engine, nullptr, KitSide::Player, "HumanPlayer"), {-1.2f, 0, 0});
+    showKit(PlayerModel::build(engine, nullptr, KitSide::Computer, "ComputerPlayer", 3), {1.2f, 0, 0});
+    showKit(GoalkeeperModel::build(engine, nullptr, KitSide::Computer, "OpponentGoalkeeper"), {3.0f, 0, 2});
+    GameObject& cam = engine.createObject("Main Camera");
+    cam.transform().setPosition({0, 1.6f, -6.5f});
+    cam.transform().lookAt({0, 0.9f, 0});
+    Camera& camera = cam.addComponent<Camera>();
+    camera.setFieldOfView(45);
+    camera.setBackgroundColor(SkyDome::clearColor());
+}
+
+}  // namespace content

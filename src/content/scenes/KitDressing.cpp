@@ -1,0 +1,23 @@
+#include "content/scenes/KitDressing.h"
+
+#include "content/models/KitMaterial.h"
+#include "content/scenes/ContentKit.h"
+
+namespace content {
+
+void KitDressing::dress(platform::Engine& engine, int playerTeam, int computerTeam) {
+    const TeamPictures& pictures = ContentKit::shared().teamPictures();
+    for (auto [side, team] : {std::pair{KitSide::Player, playerTeam}, std::pair{KitSide::Computer, computerTeam}}) {
+        const TeamPictureSet& set = pictures.of(team);
+        KitMaterial::of(engine, side, KitWearer::Outfield)->setMainTexture(set.kit);
+        KitMaterial::of(engine, side, KitWearer::Goalkeeper)->setMainTexture(set.keeperKit);
+        KitMaterial::of(engine, side, KitWearer::Closeup)->setMainTexture(set.kitHighDetail);
+    }
+}
+
+void KitDressing::dressDefaultIfBare(platform::Engine& engine) {
+    if (!KitMaterial::of(engine, KitSide::Player, KitWearer::Outfield)->mainTexture())
+        dress(engine, defaultPlayerTeam, defaultComputerTeam);
+}
+
+}  // namespace content

@@ -1,0 +1,95 @@
+#include "content/scenes/MatchSceneBuilder.h"
+
+#include "content/models/GoalkeeperModel.h"
+#include "content/models/PlayerModel.h"
+#include "content/models/SpectatorModel.h"
+#include "content/scenes/ContentKit.h"
+#include "content/scenes/Formation.h"
+#include "content/scenes/KitDressing.h"
+#include "content/scenes/SceneSound.h"
+#include "content/scenes/TvCamera.h"
+#include "content/stadium/BallModel.h"
+#include "content/stadium/SkyDome.h"
+#include "content/stadium/StadiumBuilder.h"
+#include "ball/BallPlacement.h"
+#include "match/InitGamePlacement.h"
+#include "match/MatchDialogs.h"
+#include "platform/animation/ClipPlayer.h"
+#include "platform/core/Engine.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/Camera.h"
+
+namespace content {
+
+using namespace platform;
+
+namespace {
+
+// One spectator on every third place the stands offer: a full-looking crowd at a tenth
+// of the objects a seat each would cost.
+constexpr int seatsPerSpectator = 3;
+
+void standInFormation(GameObject& model, Vec3 spot, float yaw) {
+    model.transform().setPosition(spot);
+    model.transform().setEulerAngles({0, yaw, 0});
+    if (auto* clips = model.getComponent<ClipPlayer>()) clips->play("reposo");
+}
+
+void placeTeams(Engine& engine) {
+    for (int i = 0; i < Formation::outfieldCount; ++i) {
+        Vec3 spot = Formation::humanOutfield[static_cast<std::size_t>(i)];
+        standInFormation(PlayerModel::build(engine, nullptr, KitSide::Player, "HumanPlayer", i), spot, 90);
+        standInFormation(PlayerModel::build(engine, nullptr, KitSide::Computer, "ComputerPlayer", i + 3),
+                         Formation::mirrored(spot), -90);
+    }
+    standInFormation(GoalkeeperModel::build(engine, nullptr, KitSide::Player, "PlayerGoalkeeper"),
+                     Formation::humanKeeper, 90);
+    standInFormation(GoalkeeperModel::build(engine, nullptr, KitSide::Computer, "OpponentGoalkeeper"),
+                     Formation::mirrored(Formation::humanKeeper), -90);
+}
+
+void placeCrowd(Engine& engine, const Stadium& stadium) {
+    GameObject& crowd = engine.createObject("Crowd");
+    for (std::size_t i = 0; i < stadium.seats.size(); i += seatsPerSpectator) {
+        GameObject& fan = SpectatorModel::build(engine, &crowd.transform(), static_cast<int>(i));
+        fan.transform().setPosition(stadium.seats[i].position);
+        fan.transform().setRotation(stadium.seats[i].rotation);
+        if (auto* clips = fan.getComponent<ClipPlayer>()) clips->play("idle");
+    }
+}
+
+// The ground the ball rolls on: its top is the pitch at y = 0, and it reaches the walls.
+void placeGround(Engine& engine) {
+    GameObject& ground = engine.createObject("PitchGround");
+    ground.transform().setPosition({0, -0.5f, 0});
+    auto& box = ground.addComponent<BoxCollider>();
+    box.setSize({130, 1, 90});
+}
+
+// The half's controller turns this rig (yaw 0, then 180 for the second half); the TV
+// camera under it keeps the rig's heading and tilt and follows the ball.
+void placeCameraRig(Engine& engine) {
+    GameObject& rig = engine.createObject("MatchCameraRig");
+    GameObject& cam = engine.createObject("Main Camera", &rig.transform());
+    Camera& camera = cam.addComponent<Camera>();
+    camera.setFieldOfView(36);
+    camera.setClipPlanes(0.5f, 900);
+    camera.setBackgroundColor(SkyDome::clearColor());
+    cam.addComponent<TvCamera>();
+    game::placeInitGame(rig, game::placeMatchDialogs(engine), ContentKit::shared().sounds().timeOver());
+}
+
+}  // namespace
+
+void MatchSceneBuilder::build(Engine& engine) {
+    KitDressing::dressDefaultIfBare(engine);
+    placeSceneSound(engine);
+    Stadium stadium = StadiumBuilder::build(engine);
+    placeGround(engine);
+    game::placeBall(engine, [](Engine& e) -> GameObject& { return BallModel::build(e); });
+    placeTeams(engine);
+    placeCrowd(engine, stadium);
+    placeCameraRig(engine);
+}
+
+}  // namespace content

@@ -1,0 +1,85 @@
+#include "app/GameSystems.h"
+#include "hud_audio/AudioManager.h"
+#include "match/GameManager.h"
+#include "match/InitGame.h"
+#include "platform/audio/SilentAudioBackend.h"
+#include "platform/core/Engine.h"
+#include "platform/gles/EglOffscreenContext.h"
+#include "platform/gles/GlesRenderer.h"
+#include "platform/render/Camera.h"
+#include "platform/store/StoreFixture.h"  // TempFolder
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+using namespace platform;
+
+namespace {
+
+constexpr int width = 320, height = 180;
+
+// The real scenes rendered offscreen, the way --screenshot does.
+class StageRender : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game::GameManager::resetToStartOfRun();
+        game::InitGame::resetToStartOfRun();
+        game::AudioManager::resetToStartOfRun();
+        std::string error;
+        context = EglOffscreenContext::create(width, height, error);
+        ASSERT_TRUE(context) << error;
+        app::AppOptions options;
+        options.dataDir = folder.path().string();
+        options.width = width;
+        options.height = height;
+        ASSERT_TRUE(app::installGameSystems(engine, options, std::make_unique<SilentAudioBackend>(), error)) << error;
+        auto made = GlesRenderer::create(engine, error);
+        ASSERT_TRUE(made) << error;
+        renderer = &engine.adoptSystem(std::move(made));
+        renderer->setSurface(width, height, context->framebuffer());
+    }
+    void TearDown() override { game::AudioManager::resetToStartOfRun(); }
+
+    void show(const char* scene) {
+        engine.loadScene(scene);
+        for (int i = 0; i < 10; ++i) engine.step(1.0f / 60);
+        pixels = renderer->readPixels();
+    }
+    Color at(Vec3 world) {
+        Vec3 p = engine.find("Main Camera")->getComponent<Camera>()->worldToScreenPoint(world, {width, height});
+        std::size_t i = (static_cast<std::size_t>(p.y) * width + static_cast<std::size_t>(p.x)) * 4;
+        return Color::fromBytes(pixels[i], pixels[i + 1], pixels[i + 2]);
+    }
+    Vec3 torsoOf(const char* model) { return engine.find(model)->transform().findDeep("Torso")->position(); }
+
+    TempFolder folder;
+    std::unique_ptr<EglOffscreenContext> context;
+    Engine engine;
+    GlesRenderer* renderer = nullptr;
+    std::vector<std::uint8_t> pixels;
+};
+
+float distance(Color a, Color b) { return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b); }
+
+}  // namespace
+
+TEST_F(StageRender, TheMatchStageIsNotBlank) {
+    show("MatchScene");
+    std::set<std::uint32_t> colours;
+    for (std::size_t i = 0; i < pixels.size(); i += 4)
+        colours.insert(pixels[i] << 16 | pixels[i + 1] << 8 | pixels[i + 2]);
+    EXPECT_GT(colours.size(), 200u);
+    // The grass fills the middle of the picture.
+    Color middle = at({14, 0, 4});
+    EXPECT_GT(middle.g, middle.r + 0.1f);
+    EXPECT_GT(middle.g, middle.b + 0.1f);
+}
+
+TEST_F(StageRender, TheTwoKitsDiffer) {
+    show("KickOffScene");
+    Color human = at(torsoOf("HumanPlayer") + Vec3{0, 0.1f, 0});
+    Color computer = at(torsoOf("ComputerPlayer") + Vec3{0, 0.1f, 0});
+    EXPECT_GT(distance(human, computer), 0.5f);
+}
