@@ -1,0 +1,176 @@
+#include "human_team/HumanTeamPlacement.h"
+
+#include "human_team/Player.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/gui/UiCanvas.h"
+#include "platform/gui/UiImage.h"
+#include "platform/gui/UiRect.h"
+#include "platform/gui/UiSlider.h"
+#include "platform/gui/ViewportPicture.h"
+#include "platform/input/Input.h"
+#include "platform/input/TouchJoystick.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshFactory.h"
+#include "platform/render/MeshRenderer.h"
+
+#include <string>
+
+namespace game {
+
+using platform::Vec2;
+using platform::Vec3;
+using Type = Player::PlayerType;
+
+namespace {
+
+struct FormationSlot {
+    Vec3 position;
+    Type role;
+};
+
+// A 4-4-2 in the human's half. Each role's points lie inside its side's band across the
+// pitch (Left: z from 5 to 36, Right: z from -36 to -5), so the runs keep the shape.
+constexpr FormationSlot formation[] = {
+    {{-42.0f, 0, 24.0f}, Type::DefenderLeft},    {{-44.0f, 0, 8.0f}, Type::DefenderLeft},
+    {{-44.0f, 0, -8.0f}, Type::DefenderRight},   {{-42.0f, 0, -24.0f}, Type::DefenderRight},
+    {{-24.0f, 0, 22.0f}, Type::MidFielderLeft},  {{-26.0f, 0, 7.0f}, Type::MidFielderLeft},
+    {{-26.0f, 0, -7.0f}, Type::MidFielderRight}, {{-24.0f, 0, -22.0f}, Type::MidFielderRight},
+    {{-10.0f, 0, 7.0f}, Type::AttackerLeft},     {{-10.0f, 0, -7.0f}, Type::AttackerRight},
+};
+// Facing the computer's goal at +x.
+constexpr float attackingYaw = 90.0f;
+
+constexpr float highlightSize = 2.4f;
+
+// The controls are laid out in the buttons' unit: screen height / 640.
+constexpr float layoutHeight = 640.0f;
+constexpr float stickMargin = 60.0f;
+constexpr float stickSize = 120.0f;
+// Where the joystick's object stands in viewport coordinates: the bottom-left corner, so its
+// picture's inset is plain pixels; z is its drawing order.
+constexpr Vec3 joystickPlace{0, 0, 3};
+
+constexpr float meterLeft = -610.0f, meterRight = -300.0f;
+constexpr float sliderBottom = -30.0f, sliderHeight = 30.0f;
+constexpr float segmentBottom = -67.0f, segmentHeight = 48.0f, segmentWidth = 24.0f;
+
+struct ScreenSize {
+    float width, height;
+};
+
+ScreenSize screenOf(platform::Engine& engine) {
+    if (const auto* input = engine.system<platform::Input>())
+        return {static_cast<float>(input->screenWidth()), static_cast<float>(input->screenHeight())};
+    platform::Log::error("the human's controls need the Input system; laid out for the default screen");
+    return {static_cast<float>(platform::Input::defaultScreenWidth),
+            static_cast<float>(platform::Input::defaultScreenHeight)};
+}
+
+void dressButtons(Player& player, const HumanTeamSetup& setup) {
+    player.sprintButton = setup.sprintButton;
+    player.passButton = setup.passButton;
+    player.shootButton = setup.shootButton;
+    player.tackleButton = setup.tackleButton;
+    player.sprintButtonSel = setup.sprintButtonSel;
+    player.passButtonSel = setup.passButtonSel;
+    player.shootButtonSel = setup.shootButtonSel;
+    player.tackleButtonSel = setup.tackleButtonSel;
+}
+
+Player& placePlayer(platform::Engine& engine, const HumanTeamSetup& setup, int slot) {
+    const FormationSlot& place = formation[slot];
+    platform::GameObject& object = engine.createObject("Player" + std::to_string(slot + 1));
+    object.setTag("Player");
+    object.transform().setPosition(place.position);
+    object.transform().setEulerAngles({0, attackingYaw, 0});
+    if (setup.buildPlayerModel) setup.buildPlayerModel(object.transform(), slot);
+    Player& player = object.addComponent<Player>();
+    player.playerType = place.role;
+    dressButtons(player, setup);
+    return player;
+}
+
+platform::GameObject& placeHighlight(platform::Engine& engine, const HumanTeamSetup& setup) {
+    platform::GameObject& marker = engine.createObject("Highlight");
+    marker.transform().setPosition({0, Player::highlightHeight, 0});
+    auto material = std::make_shared<platform::Material>("highlight", platform::Color::white(), setup.highlight);
+    material->setUnlit(true);
+    material->setTransparent(true);
+    auto& ring = marker.addComponent<platform::MeshRenderer>(
+        platform::MeshFactory::grid(highlightSize, highlightSize, 2, 2), std::move(material));
+    ring.setCastShadows(false);
+    return marker;
+}
+
+platform::TouchJoystick& placeJoystick(platform::Engine& engine, const HumanTeamSetup& setup, ScreenSize screen) {
+    platform::GameObject& object = engine.createObject("Single Joystick");
+    object.transform().setPosition(joystickPlace);
+    const float unit = screen.height / layoutHeight;
+    auto& joystick = object.addComponent<platform::TouchJoystick>();
+    joystick.setRestRect({stickMargin * unit, stickMargin * unit, stickSize * unit, stickSize * unit});
+    // A finger anywhere on the lower left of the screen takes the stick; the buttons are
+    // on the right. Full deflection at the edge of the background, twice the stick's size.
+    joystick.setTouchZone({0, 0, screen.width / 2, screen.height * 3 / 4});
+    joystick.setRadius(stickSize * unit);
+    auto& stick = object.addComponent<platform::ViewportPicture>();
+    stick.setTexture(setup.joystickStick);
+    stick.setPixelInset(joystick.restRect());
+    return joystick;
+}
+
+// Pinned to the bottom-right corner, left of the buttons.
+void pinToCorner(platform::GameObject& object, Vec2 offsetMin, Vec2 offsetMax) {
+    auto& rect = object.addComponent<platform::UiRect>();
+    rect.setAnchors({1, 1}, {1, 1});
+    rect.setOffsets(offsetMin, offsetMax);
+}
+
+platform::UiSlider& placeShootPowerSlider(platform::Engine& engine, platform::Transform& canvas) {
+    platform::GameObject& object = engine.createObject("ShootPowerSlider", &canvas);
+    pinToCorner(object, {meterLeft, sliderBottom - sliderHeight}, {meterRight, sliderBottom});
+    auto& slider = object.addComponent<platform::UiSlider>();
+    slider.setRange(0, Player::fullShootPower);
+    return slider;
+}
+
+std::vector<platform::GameObject*> placeShootPowerSegments(platform::Engine& engine, platform::Transform& canvas,
+                                                          const HumanTeamSetup& setup) {
+    const float step = (meterRight - meterLeft) / Player::shootPowerSegments;
+    std::vector<platform::GameObject*> segments{nullptr};
+    for (int k = 1; k <= Player::shootPowerSegments; ++k) {
+        platform::GameObject& object = engine.createObject("ShootPowerSegment" + std::to_string(k), &canvas);
+        const float left = meterLeft + step * static_cast<float>(k - 1);
+        pinToCorner(object, {left, segmentBottom - segmentHeight}, {left + segmentWidth, segmentBottom});
+        object.addComponent<platform::UiImage>().setSprite({setup.shootPowerSegments[static_cast<std::size_t>(k - 1)]});
+        object.setActive(false);
+        segments.push_back(&object);
+    }
+    return segments;
+}
+
+}  // namespace
+
+HumanTeam placeHumanTeam(platform::Engine& engine, const HumanTeamSetup& setup) {
+    const ScreenSize screen = screenOf(engine);
+    HumanTeam team;
+    for (int slot = 0; slot < static_cast<int>(std::size(formation)); ++slot)
+        team.players.push_back(&placePlayer(engine, setup, slot));
+    team.highlight = &placeHighlight(engine, setup);
+    team.joystick = &placeJoystick(engine, setup, screen);
+
+    platform::GameObject& canvas = engine.createObject("ShootPowerCanvas");
+    auto& layout = canvas.addComponent<platform::UiCanvas>();
+    // One reference pixel is one button unit.
+    layout.setReferenceResolution({screen.width * layoutHeight / screen.height, layoutHeight});
+    layout.setMatchWidthOrHeight(1);
+    team.shootPowerSlider = &placeShootPowerSlider(engine, canvas.transform());
+    const std::vector<platform::GameObject*> segments = placeShootPowerSegments(engine, canvas.transform(), setup);
+    for (Player* player : team.players) {
+        player->ShootPowerSlider = team.shootPowerSlider;
+        player->ShootPowerSliderImg = segments;
+    }
+    return team;
+}
+
+}  // namespace game

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace platform {
+class Engine;
+class GameObject;
+class Texture;
+class TouchJoystick;
+class Transform;
+class UiSlider;
+}  // namespace platform
+
+namespace game {
+
+class Player;
+
+// What the match scene gives the human's team: how its players look and the pictures of its
+// controls. A picture left empty shows nothing.
+struct HumanTeamSetup {
+    // Builds the animated model of the player in formation slot `slot` (0 to 9) under `parent`,
+    // feet at the parent's origin, facing the parent's forward, with a clip player holding the
+    // outfield clips ("reposo", "corriendo", "entrada", "pase", "tiro", ...). Left empty, the
+    // players have no model and play no clips.
+    std::function<void(platform::Transform& parent, int slot)> buildPlayerModel;
+
+    std::shared_ptr<platform::Texture> sprintButton, passButton, shootButton, tackleButton;
+    std::shared_ptr<platform::Texture> sprintButtonSel, passButtonSel, shootButtonSel, tackleButtonSel;
+    // The joystick's stick at rest.
+    std::shared_ptr<platform::Texture> joystickStick;
+    // The ring under the controlled player.
+    std::shared_ptr<platform::Texture> highlight;
+    // The meter's segments 1 (the lightest shot) to 10 (the hardest), in that order.
+    std::array<std::shared_ptr<platform::Texture>, 10> shootPowerSegments;
+};
+
+// What placeHumanTeam made, for the rest of the scene to wire to.
+struct HumanTeam {
+    // In formation order, which is also the order the team finds its players in.
+    std::vector<Player*> players;
+    platform::GameObject* highlight = nullptr;
+    platform::TouchJoystick* joystick = nullptr;
+    platform::UiSlider* shootPowerSlider = nullptr;
+};
+
+// The human's side of the match scene: ten outfield players tagged "Player" in their kick-off
+// formation in the human's half, facing +x (four defenders, four midfielders and two attackers,
+// each pair split over the two sides of the pitch); the marker "Highlight"; the joystick
+// "Single Joystick" in the bottom-left corner with its stick picture; and the shot-power
+// slider above its ten segments, which start hidden. Needs the Input and Gui systems.
+HumanTeam placeHumanTeam(platform::Engine& engine, const HumanTeamSetup& setup);
+
+}  // namespace game

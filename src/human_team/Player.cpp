@@ -1,0 +1,574 @@
+#include "human_team/Player.h"
+
+#include "ball/BallScript.h"
+#include "hud_audio/AudioManager.h"
+#include "human_team/ShootPowerBands.h"
+#include "match/GameManager.h"
+#include "match/InitGame.h"
+#include "platform/animation/ClipPlayer.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Quat.h"
+#include "platform/core/Random.h"
+#include "platform/gui/Gui.h"
+#include "platform/gui/UiSlider.h"
+#include "platform/input/Input.h"
+#include "platform/input/TouchJoystick.h"
+#include "platform/physics/Rigidbody.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace game {
+
+using platform::Transform;
+using platform::Vec2;
+using platform::Vec3;
+
+namespace {
+constexpr const char* idleClip = "reposo";
+constexpr const char* runClip = "corriendo";
+constexpr const char* tackleClip = "entrada";
+constexpr const char* passClip = "pase";
+constexpr const char* shotClip = "tiro";
+
+// Positional play: how far ahead of (attackers) or behind (midfielders, defenders) the ball a
+// new point is taken, and how far the ball may drift from the point before it is given up.
+constexpr float attackerLead = 10.0f;
+constexpr float midfielderLag = -10.0f;
+constexpr float defenderLag = -20.0f;
+constexpr float forwardDrift = 15.0f;
+constexpr float defenderDrift = 25.0f;
+// A defender only takes a point this close to home, and walks home from one beyond the second.
+constexpr float defenderLeash = 40.0f;
+constexpr float defenderFallBack = 42.0f;
+constexpr float arrived = 1.0f;
+constexpr float closeEnoughToTarget = 0.5f;
+// Turns toward a point take this share of the way per second of frame time, at most all of it.
+constexpr float turnRate = 100.0f;
+constexpr float bandNear = 5.0f;
+constexpr float bandFar = 36.0f;
+// The degrees the joystick's angle is read in, as the game has always converted it.
+constexpr float degreesPerRadian = 180.0f / 3.1415927f;
+
+bool heldInside(const platform::Touch& touch, platform::Rect rect, Vec2 point) {
+    return touch.held() && rect.contains(point);
+}
+
+bool ended(const platform::Touch& touch) { return touch.phase == platform::TouchPhase::Ended; }
+bool cancelled(const platform::Touch& touch) { return touch.phase == platform::TouchPhase::Canceled; }
+
+enum class Role { Attacker, Midfielder, Defender, None };
+
+Role roleOf(Player::PlayerType type) {
+    switch (type) {
+        case Player::PlayerType::AttackerLeft:
+        case Player::PlayerType::AttackerRight: return Role::Attacker;
+        case Player::PlayerType::MidFielderLeft:
+        case Player::PlayerType::MidFielderRight: return Role::Midfielder;
+        case Player::PlayerType::DefenderLeft:
+        case Player::PlayerType::DefenderRight: return Role::Defender;
+    }
+    return Role::None;
+}
+
+bool onLeftSide(Player::PlayerType type) {
+    return type == Player::PlayerType::AttackerLeft || type == Player::PlayerType::DefenderLeft ||
+           type == Player::PlayerType::MidFielderLeft;
+}
+}  // namespace
+
+bool Player::noControls = false;
+
+void Player::resetToStartOfRun() { noControls = false; }
+
+// --- Scene start ------------------------------------------------------------------------------
+
+void Player::start() {
+    lastTackleTime = clock().time();
+    input_ = engine().system<platform::Input>();
+    if (input_)
+        layOutButtons(static_cast<float>(input_->screenWidth()), static_cast<float>(input_->screenHeight()));
+    else
+        platform::Log::error("player '" + gameObject().name() + "': no Input system, so no buttons and no touches");
+    if (InitGame::halfComplete) {
+        initialPosition = homeAfterTheMatch;
+    } else {
+        initialPosition = transform().position();
+        targetPosition = initialPosition;
+    }
+    findSceneObjects();
+}
+
+float Player::GetValue(float value) const {
+    return input_ ? static_cast<float>(input_->screenHeight()) * value / 640.0f : 0.0f;
+}
+
+void Player::layOutButtons(float w, float h) {
+    const float corner = GetValue(150), big = GetValue(130), small = GetValue(110);
+    sprintButtonRect = {w - corner, h - corner, big, big};
+    passButtonRect = {w - corner, h - corner - big, small, small};
+    // Shoot and tackle share a place: one is live only with the ball, the other only without.
+    shootButtonRect = {w - corner - big, h - corner, small, small};
+    tackleButtonRect = shootButtonRect;
+}
+
+void Player::findSceneObjects() {
+    const std::string& name = gameObject().name();
+    platform::GameObject* marker = engine().find("Highlight");
+    highlight = marker ? &marker->transform() : nullptr;
+    if (!highlight) platform::Log::warning("player '" + name + "': no object named \"Highlight\" to mark it");
+
+    theBall = engine().findWithTag("TheSoccerBall");
+    theBallScript = theBall ? theBall->getComponent<BallScript>() : nullptr;
+    ballBody_ = theBall ? theBall->getComponent<platform::Rigidbody>() : nullptr;
+    if (!theBallScript) platform::Log::error("player '" + name + "': no ball tagged \"TheSoccerBall\"; it only idles");
+
+    players.clear();
+    for (platform::GameObject* mate : engine().findAllWithTag("Player")) players.push_back(&mate->transform());
+
+    platform::GameObject* stick = engine().find("Single Joystick");
+    joystick_ = stick ? stick->getComponent<platform::TouchJoystick>() : nullptr;
+    if (!joystick_) platform::Log::warning("player '" + name + "': no \"Single Joystick\" to steer by");
+
+    clips_ = gameObject().getComponentInChildren<platform::ClipPlayer>();
+    if (!clips_) platform::Log::warning("player '" + name + "': no animated model, so no clips");
+    if (ShootPowerSliderImg.size() < shootPowerSegments + 1)
+        platform::Log::warning("player '" + name + "': the shot-power meter has fewer than 10 segments");
+}
+
+// --- Who is controlled ------------------------------------------------------------------------
+
+bool Player::HasTheBall() const { return theBallScript && theBallScript->ownerPlayer == &transform(); }
+
+Transform* Player::ControllablePlayer() const {
+    Transform* self = &transform();
+    if (HasTheBall() || !theBall) return self;
+    const Vec3 ball = ballPosition();
+    Transform* candidate = self;
+    float nearest = Vec3::distance(ball, self->position());
+    for (Transform* mate : players) {
+        const float d = Vec3::distance(ball, mate->position());
+        if (d < nearest) {
+            candidate = mate;
+            nearest = d;
+        }
+    }
+    return candidate;
+}
+
+bool Player::isControlled() const { return ControllablePlayer() == &transform(); }
+
+bool Player::controlsLive() const { return !InitGame::matchcomplete && !InitGame::halfComplete; }
+
+// --- Each frame -------------------------------------------------------------------------------
+
+void Player::update() {
+    if (noControls || !theBallScript) {
+        play(idleClip);
+        return;
+    }
+    const GameManager& match = GameManager::SharedObject();
+    if (handOverToSetPiece(match)) return;
+    pickUpLooseBall(match);
+    isMoving = false;
+    if (isControlled() && controlsLive()) playControlled(match);
+    runAtTheBallIfFree(match);
+    if (!isControlled() && !HasTheBall() && !playing(tackleClip)) MoveForward();
+    settleClips();
+    standOnTheGround();
+}
+
+bool Player::handOverToSetPiece(const GameManager& match) {
+    platform::Behaviour* handler = nullptr;
+    if (match.OpponentMadeFoul || match.PlayerMadeFoul)
+        handler = foulHandler;
+    else if (match.PlayerGotCornerKick || match.OpponentGotCornerKick)
+        handler = cornerKickHandler;
+    if (!handler) return false;
+    setEnabled(false);
+    handler->setEnabled(true);
+    return true;
+}
+
+void Player::pickUpLooseBall(const GameManager& match) {
+    if (match.IsGameReady && Vec3::distance(ballPosition(), transform().position()) < pickUpDistance)
+        theBallScript->SetOwnerIfPossible(&transform());
+}
+
+void Player::playControlled(const GameManager& match) {
+    placeHighlight();
+    steerWithJoystick(match);
+    // Steering may have handed control to a team-mate.
+    if (isControlled() && controlsLive()) scanTouches(match);
+    sprint();
+}
+
+void Player::placeHighlight() {
+    if (!highlight) return;
+    const Vec3 p = transform().position();
+    highlight->setPosition({p.x, highlightHeight, p.z});
+}
+
+void Player::steerWithJoystick(const GameManager& match) {
+    if (!joystick_ || !match.IsGameReady) return;
+    // The second half only turns the view, so the stick is read the other way round.
+    const float sense = match.IsFirstHalf ? 1.0f : -1.0f;
+    const Vec2 stick = joystick_->position() * sense;
+    if (std::fabs(stick.x) <= joystickDeadZone && std::fabs(stick.y) <= joystickDeadZone) return;
+    // The run uses last frame's facing; the new one shows from the next frame.
+    if (!playing(shotClip))
+        transform().translate(Vec3::forward() * (static_cast<float>(moveSpeed) * runFactor * clock().deltaTime()));
+    isMoving = true;
+    if (!playing(runClip) && !playing(shotClip)) play(runClip);
+    transform().setEulerAngles({0, std::atan2(-stick.y, stick.x) * degreesPerRadian + 90.0f, 0});
+}
+
+// --- The four buttons -------------------------------------------------------------------------
+
+// A button acts when its finger lifts. A held sprint finger stops the scan at its own touch,
+// and any finger lifting before it in the list is taken as the sprint's release, so a pass,
+// shot or tackle released while sprinting is lost.
+void Player::scanTouches(const GameManager& match) {
+    if (!input_) return;
+    const float screenHeight = static_cast<float>(input_->screenHeight());
+    for (const platform::Touch& touch : input_->touches())
+        if (scanTouch(touch, screenHeight, match) == ScanResult::Stop) return;
+}
+
+Player::ScanResult Player::scanTouch(const platform::Touch& touch, float screenHeight, const GameManager& match) {
+    // Touches count from the bottom, the buttons from the top.
+    const Vec2 point{touch.position.x, screenHeight - touch.position.y};
+    if (!cancelled(touch) && HasTheBall() && scanWithBall(touch, point) == ScanResult::Stop) return ScanResult::Stop;
+    if (cancelled(touch)) {
+        clearPressesOnCancel();
+        return ScanResult::GoOn;
+    }
+    if (HasTheBall()) {
+        // While a kick is pending every touch that gets here adds another shot.
+        if (progress > 0) startSequence(KickTheBall());
+        return ScanResult::GoOn;
+    }
+    return scanWithoutBall(touch, point, match);
+}
+
+Player::ScanResult Player::scanSprintButton(const platform::Touch& touch, Vec2 point) {
+    if (heldInside(touch, sprintButtonRect, point)) {
+        sprintButtonPressed = true;
+        return ScanResult::Stop;
+    }
+    if (ended(touch) && sprintButtonPressed) {
+        sprintButtonPressed = false;
+        return ScanResult::Stop;
+    }
+    return ScanResult::GoOn;
+}
+
+Player::ScanResult Player::scanWithBall(const platform::Touch& touch, Vec2 point) {
+    if (scanSprintButton(touch, point) == ScanResult::Stop) return ScanResult::Stop;
+    if (heldInside(touch, passButtonRect, point)) {
+        passButtonPressed = true;
+    } else if (ended(touch) && passButtonPressed) {
+        passButtonPressed = false;
+        startSequence(PassTheBall());
+        return ScanResult::Stop;
+    }
+    if (heldInside(touch, shootButtonRect, point)) {
+        shootButtonPressed = true;
+    } else if (ended(touch) && shootButtonPressed) {
+        shootButtonPressed = false;
+        progress = 1;
+        startSequence(KickTheBall());
+        return ScanResult::Stop;
+    }
+    return ScanResult::GoOn;
+}
+
+Player::ScanResult Player::scanWithoutBall(const platform::Touch& touch, Vec2 point, const GameManager& match) {
+    if (scanSprintButton(touch, point) == ScanResult::Stop) return ScanResult::Stop;
+    if (heldInside(touch, tackleButtonRect, point)) {
+        tackleButtonPressed = true;
+    } else if (ended(touch) && tackleButtonPressed) {
+        tackleButtonPressed = false;
+        attemptTackle(match);
+        return ScanResult::Stop;
+    }
+    return ScanResult::GoOn;
+}
+
+// A cancelled touch (the window lost focus) lets go of every button but the tackle.
+void Player::clearPressesOnCancel() {
+    sprintButtonPressed = false;
+    passButtonPressed = false;
+    shootButtonPressed = false;
+}
+
+// Stamina is never refilled: ten seconds of sprint per player and match scene.
+void Player::sprint() {
+    if (sprintButtonPressed && sprintStamina > 0) {
+        sprintStamina -= clock().deltaTime();
+        moveSpeed = sprintSpeed;
+        setRunClipSpeed(sprintClipSpeed);
+    } else {
+        setRunClipSpeed(1.0f);
+        moveSpeed = walkSpeed;
+    }
+}
+
+// The clip, the steal and the new tackle time happen even when the ball refuses the steal.
+void Player::attemptTackle(const GameManager& match) {
+    Transform* holder = theBallScript->ownerPlayer;
+    if (clock().time() - lastTackleTime <= secondsBetweenTackles || !holder ||
+        Vec3::distance(holder->position(), transform().position()) >= tackleReach || !match.IsGameReady)
+        return;
+    if (auto* holderClips = holder->gameObject().getComponentInChildren<platform::ClipPlayer>())
+        holderClips->play(tackleClip);
+    theBallScript->SetOwner(&transform());
+    lastTackleTime = clock().time();
+}
+
+// --- Running ----------------------------------------------------------------------------------
+
+void Player::runAtTheBallIfFree(const GameManager& match) {
+    // With the ball and no joystick the controlled player stands; without it, it chases.
+    if (!isMoving && match.IsGameReady && mayRunAtTheBall()) MoveTowardsTheBall();
+}
+
+bool Player::mayRunAtTheBall() const { return isControlled() && !HasTheBall() && !playing(tackleClip); }
+
+void Player::MoveTowardsTheBall() {
+    if (playing(shotClip) || playing(passClip) || playing(tackleClip)) return;
+    isMoving = false;
+    const Vec3 ball = ballPosition();
+    const Vec3 target = GameManager::SharedObject().IsGameReady ? Vec3{ball.x, transform().position().y, ball.z}
+                                                                : initialPosition;
+    turnToward(target);
+    if (Vec3::distance(transform().position(), target) > closeEnoughToTarget) {
+        isMoving = true;
+        runToward(target);
+    }
+    if (isMoving && !playing(runClip)) play(runClip);
+}
+
+void Player::MoveForward() {
+    isMoving = false;
+    retargetByRole();
+    if (!GameManager::SharedObject().IsGameReady) targetPosition = initialPosition;
+    if (Vec3::distance(transform().position(), targetPosition) > arrived) {
+        isMoving = true;
+        turnToward(targetPosition);
+        runToward(targetPosition);
+    } else {
+        isMoving = false;
+        turnToward(ballPosition());
+    }
+    play(isMoving ? runClip : idleClip);
+}
+
+// A new point is taken only once the old one is reached, and then only when the ball has
+// passed the player (ahead for attackers, behind for the others) or drifted away from it.
+void Player::retargetByRole() {
+    switch (roleOf(playerType)) {
+        case Role::Attacker: retargetForward(attackerLead, forwardDrift); break;
+        case Role::Midfielder: retargetForward(midfielderLag, forwardDrift); break;
+        case Role::Defender: retargetDefender(); break;
+        case Role::None: break;
+    }
+}
+
+void Player::retargetForward(float aheadOfTheBall, float ballLeavesTarget) {
+    const Vec3 ball = ballPosition(), me = transform().position();
+    const bool ballPassed = aheadOfTheBall > 0 ? ball.x > me.x : ball.x < me.x;
+    if ((ballPassed || Vec3::distance(ball, targetPosition) > ballLeavesTarget) &&
+        Vec3::distance(me, targetPosition) < arrived)
+        targetPosition = {ball.x + aheadOfTheBall, me.y, randomAcrossBand()};
+}
+
+void Player::retargetDefender() {
+    const Vec3 ball = ballPosition(), me = transform().position();
+    const float homeToTarget = Vec3::distance(initialPosition, targetPosition);
+    if ((ball.x < me.x || Vec3::distance(ball, targetPosition) > defenderDrift) &&
+        Vec3::distance(me, targetPosition) < arrived && homeToTarget < defenderLeash)
+        targetPosition = {ball.x + defenderLag, me.y, randomAcrossBand()};
+    else if (homeToTarget > defenderFallBack)
+        targetPosition = initialPosition;
+}
+
+float Player::randomAcrossBand() {
+    return onLeftSide(playerType) ? random().range(bandNear, bandFar) : random().range(-bandFar, -bandNear);
+}
+
+void Player::turnToward(Vec3 point) {
+    const platform::Quat facing = platform::Quat::lookRotation((point - transform().position()).normalized());
+    // Only the yaw: a player never leans toward a point above or below it.
+    const platform::Quat yaw = platform::Quat{0, facing.y, 0, facing.w}.normalized();
+    transform().setRotation(platform::Quat::slerp(transform().rotation(), yaw, clock().deltaTime() * turnRate));
+}
+
+void Player::runToward(Vec3 point) {
+    const Vec3 direction = (point - transform().position()).normalized();
+    transform().translate(direction * (static_cast<float>(moveSpeed) * runFactor * clock().deltaTime()),
+                          platform::Space::World);
+}
+
+void Player::settleClips() {
+    if (!isMoving && !playing(idleClip) && !playing(shotClip) && !playing(passClip) && !playing(tackleClip))
+        play(idleClip);
+    if (!playing(runClip) && isMoving && !playing(shotClip) && !playing(tackleClip)) play(runClip);
+}
+
+void Player::standOnTheGround() {
+    const Vec3 p = transform().position();
+    transform().setPosition({p.x, 0.0f, p.z});
+}
+
+// --- Passes and shots -------------------------------------------------------------------------
+
+void Player::Passballfunc() { startSequence(PassTheBall()); }
+
+void Player::ShootBallfunc(float shootpower) {
+    ShootPower = shootpower;
+    startSequence(KickTheBall());
+}
+
+// Not aimed: the shot goes where the player faces. ShootPower is read at the kick, after the
+// meter has drained for the 0.3 seconds of the wait.
+platform::Sequence Player::KickTheBall() {
+    play(shotClip);
+    progress = std::max(progress, kickDelay);
+    AudioManager::PlayKickSound();
+    co_await platform::waitSeconds(kickDelay);
+    if (!theBallScript) co_return;
+    theBallScript->SetFree();
+    theBallScript->isKicked = true;
+    const Vec3 facing = transform().eulerAngles();
+    orientBall({facing.x - shotLiftDegrees * progress, facing.y, facing.z});
+    kickBall(theBall->transform().forward() * ShootPower);
+    if (ShootPower > hardShot) kickBall(theBall->transform().up() * hardShotLift);
+    progress = 0;
+}
+
+// Each sequence reads progress again after its wait: a shot that lands meanwhile zeroes it,
+// and with it the strength of this pass.
+platform::Sequence Player::PassTheBall() {
+    const Receiver receiver = chooseReceiver();
+    if (!receiver.node) {
+        progress = 0;
+        co_return;
+    }
+    play(passClip);
+    progress = 1;
+    faceReceiverWithBall(receiver);
+    co_await platform::waitSeconds(kickDelay);
+    if (!theBallScript) co_return;
+    AudioManager::PlayKickSound();
+    faceReceiverWithBall(receiver);
+    theBallScript->SetFree();
+    kickBall(theBall->transform().forward() * (receiver.distance * passImpulsePerUnit * progress));
+    progress = 0;
+}
+
+platform::Sequence Player::MyPassFunc() {
+    const Receiver receiver = chooseReceiver();
+    play(passClip);
+    progress = 1;
+    AudioManager::PlayKickSound();
+    co_await platform::waitSeconds(kickDelay);
+    if (!theBallScript) co_return;
+    theBallScript->SetFree();
+    theBallScript->isKicked = true;
+    const Vec3 facing = transform().eulerAngles();
+    orientBall({facing.x - shotLiftDegrees * progress, facing.y, facing.z});
+    kickBall(theBall->transform().forward() * (receiver.distance * passImpulsePerUnit * progress));
+    kickBall(theBall->transform().up() * loftedPassLift);
+    progress = 0;
+}
+
+// The most advanced team-mate between 2 and 80 away; on equal x the earlier in the list.
+Player::Receiver Player::chooseReceiver() const {
+    Receiver best;
+    float bestX = -100.0f;
+    const Vec3 me = transform().position();
+    for (Transform* mate : players) {
+        if (mate == &transform()) continue;
+        const Vec3 p = mate->position();
+        const float d = Vec3::distance(p, me);
+        if (p.x > bestX && d > nearestReceiver && d < farthestReceiver) {
+            best = {mate, d};
+            bestX = p.x;
+        }
+    }
+    return best;
+}
+
+void Player::faceReceiverWithBall(const Receiver& receiver) {
+    transform().setRotation(
+        platform::Quat::lookRotation((receiver.node->position() - transform().position()).normalized()));
+    const Vec3 facing = transform().eulerAngles();
+    orientBall({facing.x * progress, facing.y, facing.z});
+}
+
+void Player::orientBall(Vec3 eulerDegrees) { theBall->transform().setEulerAngles(eulerDegrees); }
+
+void Player::kickBall(Vec3 impulse) {
+    if (ballBody_) ballBody_->addImpulse(impulse);
+}
+
+Vec3 Player::ballPosition() const { return theBall->transform().position(); }
+
+// --- The shot-power meter ---------------------------------------------------------------------
+
+void Player::onGUI() {
+    const GameManager& match = GameManager::SharedObject();
+    if (!controlsLive() || !match.IsGameReady || !HasTheBall()) return;
+    runShootPowerMeter();
+}
+
+// Counts GUI passes, not seconds: it charges and drains faster the more passes a frame has.
+void Player::runShootPowerMeter() {
+    if (shootButtonPressed)
+        chargeShootPower();
+    else
+        drainShootPower();
+    if (ShootPowerSlider) ShootPowerSlider->setValue(ShootPower);
+}
+
+void Player::chargeShootPower() {
+    if (ShootPower >= fullShootPower) return;
+    ShootPower += shootPowerCharge;
+    for (int k = 1; k <= shootPowerSegments; ++k)
+        if (ShootPowerBands::lights(k, ShootPower)) showSegment(k, true);
+}
+
+void Player::drainShootPower() {
+    if (ShootPower > restingShootPower) ShootPower -= shootPowerDrain;
+    const platform::GameObject* first = segment(1);
+    if (first && first->activeSelf())
+        for (int k = 1; k <= shootPowerSegments; ++k) showSegment(k, false);
+}
+
+void Player::showSegment(int k, bool shown) {
+    if (platform::GameObject* s = segment(k)) s->setActive(shown);
+}
+
+platform::GameObject* Player::segment(int k) const {
+    return k < static_cast<int>(ShootPowerSliderImg.size()) ? ShootPowerSliderImg[static_cast<std::size_t>(k)]
+                                                            : nullptr;
+}
+
+// --- Clips ------------------------------------------------------------------------------------
+
+bool Player::playing(const char* clip) const { return clips_ && clips_->isPlaying(clip); }
+
+// Playing a clip stops all others; the one already playing goes on where it is.
+void Player::play(const char* clip) {
+    if (clips_) clips_->play(clip);
+}
+
+void Player::setRunClipSpeed(float speed) {
+    if (!clips_) return;
+    if (platform::ClipState* run = clips_->state(runClip)) run->setSpeed(speed);
+}
+
+}  // namespace game

@@ -1,0 +1,209 @@
+#pragma once
+
+#include "ball/BallCarrier.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Rect.h"
+#include "platform/core/Sequence.h"
+#include "platform/core/Vec3.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace platform {
+class ClipPlayer;
+class GameObject;
+class Input;
+class Rigidbody;
+class Texture;
+class TouchJoystick;
+class Transform;
+class UiSlider;
+struct Touch;
+}  // namespace platform
+
+namespace game {
+
+class BallScript;
+class GameManager;
+
+// One outfield player of the human's team. There is no team coordinator: every frame each
+// player works out for itself whether it is the controlled player (the one holding the ball
+// or, when none does, the team-mate nearest to it). The controlled player follows the
+// joystick and the four buttons and chases the ball while the joystick is idle; the others
+// take up positions that follow the ball by their role. Passes and shots are sequences that
+// hold the ball for 0.3 seconds, then set it free and kick it.
+//
+// Pitch frame: the human's team attacks toward +x in both halves, z runs across the pitch.
+class Player : public platform::Behaviour, public BallCarrier {
+public:
+    // Role and side of the pitch. "Left" members spread over z from 5 to 36, "Right" ones over
+    // z from -36 to -5.
+    enum class PlayerType : std::int32_t {
+        AttackerLeft = 0,
+        AttackerRight = 1,
+        DefenderLeft = 2,
+        DefenderRight = 3,
+        MidFielderLeft = 4,
+        MidFielderRight = 5,
+    };
+
+    // The joystick must be pushed past this on either axis to steer.
+    static constexpr float joystickDeadZone = 0.1f;
+    // Every run is moveSpeed times this, in units per second.
+    static constexpr float runFactor = 0.65f;
+    static constexpr std::int32_t walkSpeed = 5;
+    static constexpr std::int32_t sprintSpeed = 8;
+    static constexpr float sprintClipSpeed = 1.5f;
+    static constexpr float sprintSeconds = 10.0f;
+    static constexpr float pickUpDistance = 3.0f;
+    static constexpr float tackleReach = 1.0f;
+    static constexpr float secondsBetweenTackles = 3.0f;
+    // A kick leaves the foot this long after its clip starts.
+    static constexpr float kickDelay = 0.3f;
+    static constexpr float passImpulsePerUnit = 95.0f;
+    static constexpr float nearestReceiver = 2.0f;
+    static constexpr float farthestReceiver = 80.0f;
+    static constexpr float shotLiftDegrees = 15.0f;
+    static constexpr float hardShot = 3000.0f;
+    static constexpr float hardShotLift = 200.0f;
+    static constexpr float loftedPassLift = 500.0f;
+    static constexpr float fullShootPower = 4000.0f;
+    static constexpr float restingShootPower = 120.0f;
+    static constexpr float shootPowerCharge = 5.0f;
+    static constexpr float shootPowerDrain = 10.1f;
+    // Segments 1 to 10 of the meter; entry 0 is not used.
+    static constexpr int shootPowerSegments = 10;
+    // The marker under the controlled player lies just above the grass.
+    static constexpr float highlightHeight = 0.01f;
+    // Where every player stands when the scene starts after the match is over.
+    static constexpr platform::Vec3 homeAfterTheMatch{-8.4f, 1.0f, 2.6f};
+
+    // Button pictures, not pressed and pressed.
+    std::shared_ptr<const platform::Texture> sprintButton, passButton, shootButton, tackleButton;
+    std::shared_ptr<const platform::Texture> sprintButtonSel, passButtonSel, shootButtonSel, tackleButtonSel;
+    // Whether a finger holds the button now.
+    bool sprintButtonPressed = false, passButtonPressed = false, shootButtonPressed = false,
+         tackleButtonPressed = false;
+    // Hit and drawing areas in screen pixels, origin top-left, y down; fixed when the scene
+    // starts the player.
+    platform::Rect sprintButtonRect, passButtonRect, shootButtonRect, tackleButtonRect;
+    std::int32_t moveSpeed = walkSpeed;
+    // The player moved, or was set to move, this frame; the ball rolls under a moving holder.
+    bool isMoving = false;
+    // Lift of the pending kick; above 0 while a pass or shot waits for the foot.
+    float progress = 0;
+    platform::GameObject* theBall = nullptr;
+    BallScript* theBallScript = nullptr;
+    // Every player of the team when the scene started this one, itself included, in the order
+    // the tag search gives them (which decides ties).
+    std::vector<platform::Transform*> players;
+    // The marker under the controlled player.
+    platform::Transform* highlight = nullptr;
+    platform::Vec3 initialPosition;
+    platform::Vec3 targetPosition;
+    PlayerType playerType = PlayerType::AttackerLeft;
+    float sprintStamina = sprintSeconds;
+    float lastTackleTime = 0;
+    // While set every player only idles: the half is over.
+    static bool noControls;
+    float ShootPower = 1;
+    platform::UiSlider* ShootPowerSlider = nullptr;
+    // Entries 1 to 10 are the meter's segments.
+    std::vector<platform::GameObject*> ShootPowerSliderImg;
+    // The set-piece behaviours on this object that take over while a throw-in or a corner kick
+    // is pending and hand control back when it is taken. Empty: the player plays on.
+    platform::Behaviour* foulHandler = nullptr;
+    platform::Behaviour* cornerKickHandler = nullptr;
+
+    // Back to the start of a run: controls on. For tests, which play several runs in one process.
+    static void resetToStartOfRun();
+
+    bool HasTheBall() const;
+    // The holder of the ball or, when no player of the team holds it, the nearest to it (the
+    // asking player wins a tie, then the earlier in `players`). Computed afresh at every call.
+    platform::Transform* ControllablePlayer() const;
+    // Runs at the ball; before play is live, runs home.
+    void MoveTowardsTheBall();
+    // The positional run of a team-mate without control.
+    void MoveForward();
+    // The layout unit of the buttons: screen height × value / 640.
+    float GetValue(float value) const;
+
+    // The shot along the player's facing, with the lift of `progress` and the power of ShootPower.
+    platform::Sequence KickTheBall();
+    // The ground pass to the most advanced team-mate between 2 and 80 away.
+    platform::Sequence PassTheBall();
+    // The lofted pass to the same team-mate, without turning to it.
+    platform::Sequence MyPassFunc();
+    // For scene controls.
+    void Passballfunc();
+    void ShootBallfunc(float shootpower);
+
+    // The ball rolls under its holder's feet while the holder moves.
+    bool carrierIsMoving() const override { return isMoving; }
+
+    // Finds the ball, the team, the marker, the joystick and the model; lays out the buttons.
+    void start() override;
+    void update() override;
+    // The shot-power meter, on every GUI pass while the player holds the ball in live play.
+    void onGUI() override;
+
+private:
+    struct Receiver {
+        platform::Transform* node = nullptr;
+        float distance = 0;
+    };
+    enum class ScanResult { GoOn, Stop };
+
+    void layOutButtons(float screenWidth, float screenHeight);
+    void findSceneObjects();
+    bool isControlled() const;
+    bool controlsLive() const;
+    bool handOverToSetPiece(const GameManager& match);
+    void pickUpLooseBall(const GameManager& match);
+    void playControlled(const GameManager& match);
+    void placeHighlight();
+    void steerWithJoystick(const GameManager& match);
+    void scanTouches(const GameManager& match);
+    ScanResult scanTouch(const platform::Touch& touch, float screenHeight, const GameManager& match);
+    ScanResult scanWithBall(const platform::Touch& touch, platform::Vec2 point);
+    ScanResult scanWithoutBall(const platform::Touch& touch, platform::Vec2 point, const GameManager& match);
+    ScanResult scanSprintButton(const platform::Touch& touch, platform::Vec2 point);
+    void clearPressesOnCancel();
+    void sprint();
+    void attemptTackle(const GameManager& match);
+    void runAtTheBallIfFree(const GameManager& match);
+    bool mayRunAtTheBall() const;
+    void retargetByRole();
+    void retargetForward(float aheadOfTheBall, float ballLeavesTarget);
+    void retargetDefender();
+    float randomAcrossBand();
+    void settleClips();
+    void standOnTheGround();
+    void turnToward(platform::Vec3 point);
+    void runToward(platform::Vec3 point);
+
+    Receiver chooseReceiver() const;
+    void faceReceiverWithBall(const Receiver& receiver);
+    void orientBall(platform::Vec3 eulerDegrees);
+    void kickBall(platform::Vec3 impulse);
+    platform::Vec3 ballPosition() const;
+
+    void runShootPowerMeter();
+    void chargeShootPower();
+    void drainShootPower();
+    void showSegment(int k, bool shown);
+    platform::GameObject* segment(int k) const;
+
+    bool playing(const char* clip) const;
+    void play(const char* clip);
+    void setRunClipSpeed(float speed);
+
+    const platform::Input* input_ = nullptr;
+    platform::TouchJoystick* joystick_ = nullptr;
+    platform::ClipPlayer* clips_ = nullptr;
+    platform::Rigidbody* ballBody_ = nullptr;
+};
+
+}  // namespace game

@@ -1,0 +1,156 @@
+#include "HumanTeamFixture.h"
+
+using game::Player;
+using platform::Vec3;
+
+using ControlledPlayerTest = HumanTeamFixture;
+
+TEST_F(ControlledPlayerTest, TheNearestToTheBallIsControlledAndTheAskerKeepsATie) {
+    Player& a = addPlayer({-10, 0, 0});
+    Player& b = addPlayer({10, 0, 0});
+    Player& c = addPlayer({0, 0, 30});
+    startScene();
+    putBall({0, 0, 0});
+
+    EXPECT_EQ(a.ControllablePlayer(), &a.transform()) << "a keeps itself on the tie";
+    EXPECT_EQ(b.ControllablePlayer(), &b.transform()) << "b keeps itself on the tie";
+    EXPECT_EQ(c.ControllablePlayer(), &a.transform()) << "the earlier of the tied pair";
+
+    putBall({1, 0, 0});
+    for (Player* asker : {&a, &b, &c}) EXPECT_EQ(asker->ControllablePlayer(), &b.transform());
+}
+
+TEST_F(ControlledPlayerTest, TheHolderIsControlledEvenWithATeamMateCloserToTheBall) {
+    Player& holder = addPlayer({0, 0, 0});
+    Player& mate = addPlayer({0.6f, 0, 0});
+    startScene();
+    giveBall(holder.gameObject());
+    ball.transform().setPosition({0.5f, 0, 0});
+
+    EXPECT_EQ(holder.ControllablePlayer(), &holder.transform());
+    EXPECT_EQ(mate.ControllablePlayer(), &mate.transform()) << "the mate does not hold it and is nearest";
+}
+
+TEST_F(ControlledPlayerTest, ALooseBallIsPickedUpFromCloserThanThree) {
+    struct Case {
+        float distance;
+        bool pickedUp;
+    };
+    for (const Case c : {Case{2.9f, true}, Case{3.0f, false}}) {
+        SCOPED_TRACE(c.distance);
+        resetRun();
+        // Nearer to the ball but asleep: the other one is not the controlled player.
+        Player& nearer = addPlayer({1, 0, 0});
+        nearer.setEnabled(false);
+        Player& mate = addPlayer({0, 0, c.distance});
+        startScene();
+        putBall({0, 0, 0});
+        ASSERT_NE(mate.ControllablePlayer(), &mate.transform());
+
+        step();
+        EXPECT_EQ(holds(mate), c.pickedUp);
+        EXPECT_EQ(mate.ControllablePlayer() == &mate.transform(), c.pickedUp);
+        removeFromPitch(nearer.gameObject());
+        removeFromPitch(mate.gameObject());
+        step();
+    }
+}
+
+TEST_F(ControlledPlayerTest, NoBallIsPickedUpBeforePlayIsLive) {
+    Player& player = addPlayer({0, 0, 1});
+    startScene();
+    putBall({0, 0, 0});
+    match().IsGameReady = false;
+    step(5);
+    EXPECT_FALSE(holds(player));
+}
+
+TEST_F(ControlledPlayerTest, TheControlledPlayerChasesTheBallAndCarriesTheMarker) {
+    Player& chaser = addPlayer({-10, 0, 0});
+    addPlayer({-30, 0, 0});
+    startScene();
+    putBall({10, 0, 0});
+    step();
+    const Vec3 before = chaser.transform().position();
+    step(60);
+    const Vec3 after = chaser.transform().position();
+
+    EXPECT_NEAR(after.x - before.x, 3.25f, 1e-3f) << "5 × 0.65 units a second, straight at the ball";
+    EXPECT_NEAR(after.z, 0.0f, 1e-4f);
+    EXPECT_TRUE(chaser.isMoving);
+    EXPECT_TRUE(clipsOf(chaser.gameObject()).isPlaying("corriendo"));
+    EXPECT_NEAR(highlight.transform().position().x, after.x - 3.25f / 60, 1e-3f) << "placed before the run";
+    EXPECT_FLOAT_EQ(highlight.transform().position().y, 0.01f);
+}
+
+TEST_F(ControlledPlayerTest, HomeIsWherePlayersStandWhenTheSceneStartsUnlessTheMatchIsOver) {
+    Player& early = addPlayer({-20, 0, 5});
+    step();
+    EXPECT_EQ(early.initialPosition, Vec3(-20, 0, 5));
+    EXPECT_EQ(early.targetPosition, Vec3(-20, 0, 5));
+
+    game::InitGame::halfComplete = true;
+    Player& late = addPlayer({-30, 0, 5});
+    step();
+    EXPECT_EQ(late.initialPosition, Player::homeAfterTheMatch);
+    EXPECT_EQ(late.targetPosition, Vec3());
+}
+
+TEST_F(ControlledPlayerTest, WithoutControlsEveryPlayerOnlyIdles) {
+    Player& player = addPlayer({0, 0, 0});
+    startScene();
+    giveBall(player.gameObject());
+    Player::noControls = true;
+    deflect({1, 0});
+    step(30);
+
+    EXPECT_EQ(player.transform().position(), Vec3(0, 0, 0));
+    EXPECT_TRUE(clipsOf(player.gameObject()).isPlaying("reposo"));
+}
+
+// Stands for the throw-in or corner handler of the same object.
+class SetPieceHandler : public platform::Behaviour {};
+
+TEST_F(ControlledPlayerTest, APendingSetPieceHandsEveryPlayerToItsHandler) {
+    struct Flag {
+        const char* name;
+        bool game::GameManager::*flag;
+        bool corner;
+    };
+    const Flag flags[] = {
+        {"OpponentMadeFoul", &game::GameManager::OpponentMadeFoul, false},
+        {"PlayerMadeFoul", &game::GameManager::PlayerMadeFoul, false},
+        {"PlayerGotCornerKick", &game::GameManager::PlayerGotCornerKick, true},
+        {"OpponentGotCornerKick", &game::GameManager::OpponentGotCornerKick, true},
+    };
+    for (const Flag& f : flags) {
+        SCOPED_TRACE(f.name);
+        resetRun();
+        Player& player = addPlayer({0, 0, 0});
+        auto& throwIn = player.gameObject().addComponent<SetPieceHandler>();
+        auto& corner = player.gameObject().addComponent<SetPieceHandler>();
+        throwIn.setEnabled(false);
+        corner.setEnabled(false);
+        player.foulHandler = &throwIn;
+        player.cornerKickHandler = &corner;
+        startScene();
+        match().*f.flag = true;
+        step();
+
+        EXPECT_FALSE(player.enabled());
+        EXPECT_EQ(throwIn.enabled(), !f.corner);
+        EXPECT_EQ(corner.enabled(), f.corner);
+        removeFromPitch(player.gameObject());
+        step();
+    }
+}
+
+TEST_F(ControlledPlayerTest, WithoutAHandlerAPendingSetPieceLeavesThePlayerPlaying) {
+    Player& player = addPlayer({-10, 0, 0});
+    startScene();
+    putBall({10, 0, 0});
+    match().OpponentMadeFoul = true;
+    step(10);
+    EXPECT_TRUE(player.enabled());
+    EXPECT_GT(player.transform().position().x, -10.0f);
+}

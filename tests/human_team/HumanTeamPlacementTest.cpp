@@ -1,0 +1,138 @@
+#include "human_team/HumanTeamPlacement.h"
+
+#include "human_team/Player.h"
+#include "platform/core/Engine.h"
+#include "platform/gui/Gui.h"
+#include "platform/gui/UiImage.h"
+#include "platform/gui/UiSlider.h"
+#include "platform/gui/ViewportPicture.h"
+#include "platform/input/Input.h"
+#include "platform/input/TouchJoystick.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Texture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <set>
+#include <string>
+
+using game::HumanTeam;
+using game::HumanTeamSetup;
+using game::Player;
+using Type = game::Player::PlayerType;
+using platform::Vec3;
+
+class HumanTeamPlacementTest : public ::testing::Test {
+protected:
+    HumanTeamPlacementTest() {
+        input.setScreenSize(1280, 720);
+        setup.buildPlayerModel = [this](platform::Transform& parent, int slot) {
+            modelSlots.push_back(slot);
+            engine.createObject("Model", &parent);
+        };
+        setup.passButton = picture("pass");
+        setup.tackleButtonSel = picture("tackle pressed");
+        setup.joystickStick = picture("stick");
+        setup.highlight = picture("ring");
+        for (std::size_t k = 0; k < setup.shootPowerSegments.size(); ++k)
+            setup.shootPowerSegments[k] = picture("segment" + std::to_string(k + 1));
+    }
+
+    static std::shared_ptr<platform::Texture> picture(const std::string& name) {
+        return std::make_shared<platform::Texture>(name, 4, 4);
+    }
+
+    platform::Engine engine;
+    platform::Input& input = engine.addSystem<platform::Input>();
+    platform::Gui& gui = engine.addSystem<platform::Gui>(engine, input);
+    HumanTeamSetup setup;
+    std::vector<int> modelSlots;
+};
+
+TEST_F(HumanTeamPlacementTest, TenPlayersInTheirHalfFacingTheComputersGoal) {
+    const HumanTeam team = game::placeHumanTeam(engine, setup);
+
+    ASSERT_EQ(team.players.size(), 10u);
+    const std::vector<platform::GameObject*> tagged = engine.findAllWithTag("Player");
+    ASSERT_EQ(tagged.size(), 10u);
+    std::map<Type, int> roles;
+    std::set<std::string> names;
+    for (std::size_t i = 0; i < tagged.size(); ++i) {
+        const Player& player = *team.players[i];
+        SCOPED_TRACE(player.gameObject().name());
+        EXPECT_EQ(&player.gameObject(), tagged[i]) << "formation order is the team's order";
+        names.insert(player.gameObject().name());
+        ++roles[player.playerType];
+        const Vec3 at = player.transform().position();
+        EXPECT_LT(at.x, -9.15f) << "in the human's half, outside the centre circle";
+        EXPECT_GT(at.x, -55.0f);
+        const bool left = player.playerType == Type::AttackerLeft || player.playerType == Type::MidFielderLeft ||
+                          player.playerType == Type::DefenderLeft;
+        EXPECT_GE(left ? at.z : -at.z, 5.0f) << "inside its side's band";
+        EXPECT_LE(left ? at.z : -at.z, 36.0f);
+        EXPECT_NEAR(Vec3::distance(player.transform().forward(), {1, 0, 0}), 0.0f, 1e-5f);
+        EXPECT_EQ(player.passButton, setup.passButton);
+        EXPECT_EQ(player.tackleButtonSel, setup.tackleButtonSel);
+        EXPECT_EQ(player.ShootPowerSlider, team.shootPowerSlider);
+        EXPECT_EQ(player.transform().childCount(), 1) << "its model";
+    }
+    EXPECT_EQ(names.size(), 10u);
+    EXPECT_EQ(modelSlots, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(roles[Type::DefenderLeft] + roles[Type::DefenderRight], 4);
+    EXPECT_EQ(roles[Type::MidFielderLeft] + roles[Type::MidFielderRight], 4);
+    EXPECT_EQ(roles[Type::AttackerLeft], 1);
+    EXPECT_EQ(roles[Type::AttackerRight], 1);
+    EXPECT_EQ(roles[Type::DefenderLeft], roles[Type::DefenderRight]);
+    EXPECT_EQ(roles[Type::MidFielderLeft], roles[Type::MidFielderRight]);
+}
+
+TEST_F(HumanTeamPlacementTest, TheMarkerTheJoystickAndTheMeterAreInTheScene) {
+    const HumanTeam team = game::placeHumanTeam(engine, setup);
+
+    platform::GameObject* marker = engine.find("Highlight");
+    ASSERT_EQ(marker, team.highlight);
+    ASSERT_NE(marker->getComponent<platform::MeshRenderer>(), nullptr);
+    EXPECT_EQ(marker->getComponent<platform::MeshRenderer>()->material()->mainTexture(), setup.highlight);
+
+    platform::GameObject* stickObject = engine.find("Single Joystick");
+    ASSERT_NE(stickObject, nullptr);
+    EXPECT_EQ(stickObject->getComponent<platform::TouchJoystick>(), team.joystick);
+    const platform::Rect rest = team.joystick->restRect();
+    EXPECT_LT(rest.xMax(), 640.0f) << "on the left";
+    EXPECT_LT(rest.yMax(), 360.0f) << "at the bottom (joystick rectangles count from the bottom)";
+    EXPECT_FLOAT_EQ(stickObject->transform().position().y, 0.0f) << "on screen";
+    const auto* stick = stickObject->getComponent<platform::ViewportPicture>();
+    ASSERT_NE(stick, nullptr);
+    EXPECT_EQ(stick->texture(), setup.joystickStick);
+
+    const std::vector<platform::GameObject*>& segments = team.players.front()->ShootPowerSliderImg;
+    ASSERT_EQ(segments.size(), 11u);
+    EXPECT_EQ(segments[0], nullptr) << "entry 0 is not a segment";
+    for (std::size_t k = 1; k < segments.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_FALSE(segments[k]->activeSelf()) << "hidden until the button is held";
+        EXPECT_EQ(segments[k]->getComponent<platform::UiImage>()->sprite().texture, setup.shootPowerSegments[k - 1]);
+    }
+    EXPECT_FLOAT_EQ(team.shootPowerSlider->maxValue(), Player::fullShootPower);
+}
+
+TEST_F(HumanTeamPlacementTest, ThePlayersFindEachOtherAndTheirControlsWhenTheSceneStarts) {
+    const HumanTeam team = game::placeHumanTeam(engine, setup);
+    engine.step(1 / 60.f);
+
+    const Player& first = *team.players.front();
+    EXPECT_EQ(first.players.size(), 10u);
+    EXPECT_EQ(first.highlight, &team.highlight->transform());
+    // The buttons sit in the bottom-right corner, in units of a 640-pixel-high screen.
+    const float unit = 720.0f / 640.0f;
+    EXPECT_FLOAT_EQ(first.sprintButtonRect.x, 1280 - 150 * unit);
+    EXPECT_FLOAT_EQ(first.sprintButtonRect.y, 720 - 150 * unit);
+    EXPECT_FLOAT_EQ(first.sprintButtonRect.width, 130 * unit);
+    EXPECT_FLOAT_EQ(first.passButtonRect.y, 720 - 280 * unit);
+    EXPECT_FLOAT_EQ(first.passButtonRect.height, 110 * unit);
+    EXPECT_FLOAT_EQ(first.shootButtonRect.x, 1280 - 280 * unit);
+    EXPECT_EQ(first.tackleButtonRect, first.shootButtonRect);
+    for (const Player* p : team.players) EXPECT_EQ(p->initialPosition, p->transform().position());
+}
