@@ -79,7 +79,6 @@ bool onLeftSide(Player::PlayerType type) {
 }
 }  // namespace
 
-bool Player::noControls = false;
 
 void Player::resetToStartOfRun() { noControls = false; }
 

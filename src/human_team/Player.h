@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ball/BallCarrier.h"
+#include "match/PlayerControls.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Rect.h"
 #include "platform/core/Sequence.h"
@@ -106,7 +107,7 @@ public:
     float sprintStamina = sprintSeconds;
     float lastTackleTime = 0;
     // While set every player only idles: the half is over.
-    static bool noControls;
+    static inline bool& noControls = PlayerControls::noControls;
     float ShootPower = 1;
     platform::UiSlider* ShootPowerSlider = nullptr;
     // Entries 1 to 10 are the meter's segments.

@@ -3,6 +3,7 @@
 #include "hud_audio/AudioManager.h"
 #include "match/CupResult.h"
 #include "match/GameManager.h"
+#include "match/PlayerControls.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -34,11 +35,13 @@ bool InitGame::matchcomplete = false;
 void InitGame::resetToStartOfRun() {
     halfComplete = false;
     matchcomplete = false;
+    PlayerControls::noControls = false;
 }
 
 void InitGame::awake() {
     halfComplete = false;
     matchcomplete = false;
+    PlayerControls::noControls = false;
     AudioManager::PlayAudienceSound();
     hide(halfTimeDialog);
     hide(matchEndDialog);
@@ -85,6 +88,7 @@ void InitGame::tickMatchClock(GameManager& match) {
 // Runs on every frame of the half-over state: whatever restarts play meanwhile (a goal kick, a
 // late goal's restart) is stopped again, and a late goal still reaches the caption and the cup.
 void InitGame::endHalf(GameManager& match) {
+    PlayerControls::noControls = true;
     match.isTimeActive = false;
     match.IsGameReady = false;
     const bool firstFrame = !halfEndAnnounced_;

@@ -1,5 +1,7 @@
 #include "MatchFixture.h"
 
+#include "match/PlayerControls.h"
+
 #include "platform/audio/AudioSource.h"
 
 using game::AudioManager;
@@ -9,9 +11,11 @@ using HalfEndTest = MatchFixture;
 
 TEST_F(HalfEndTest, TheFirstHalfEndsWithTheHalfTimeDialog) {
     InitGame& half = startLiveHalf();
+    EXPECT_FALSE(game::PlayerControls::noControls) << "a half's scene gives the human control";
     AudioManager::PlayOnGoalRoar();
     runToFullTime();
 
+    EXPECT_TRUE(game::PlayerControls::noControls) << "and the end of the half takes it away";
     EXPECT_TRUE(match().ShowHalfTimeDialog);
     EXPECT_FALSE(match().ShowMatchEndDialog);
     EXPECT_TRUE(dialogs.halfTimeDialog->activeSelf());
