@@ -12,6 +12,7 @@
 #include "content/stadium/SkyDome.h"
 #include "content/stadium/StadiumBuilder.h"
 #include "ball/BallPlacement.h"
+#include "human_team/HumanTeamPlacement.h"
 #include "match/InitGamePlacement.h"
 #include "match/MatchDialogs.h"
 #include "platform/animation/ClipPlayer.h"
@@ -35,13 +36,32 @@ void standInFormation(GameObject& model, Vec3 spot, float yaw) {
     if (auto* clips = model.getComponent<ClipPlayer>()) clips->play("reposo");
 }
 
+game::HumanTeamSetup humanTeamSetup(Engine& engine) {
+    const ControlPictures& pictures = ContentKit::shared().controls();
+    game::HumanTeamSetup setup;
+    setup.buildPlayerModel = [&engine](Transform& parent, int slot) {
+        PlayerModel::build(engine, &parent, KitSide::Player, "Model", slot);
+    };
+    setup.sprintButton = pictures.button(ControlButton::Sprint, false);
+    setup.passButton = pictures.button(ControlButton::Pass, false);
+    setup.shootButton = pictures.button(ControlButton::Shoot, false);
+    setup.tackleButton = pictures.button(ControlButton::Tackle, false);
+    setup.sprintButtonSel = pictures.button(ControlButton::Sprint, true);
+    setup.passButtonSel = pictures.button(ControlButton::Pass, true);
+    setup.shootButtonSel = pictures.button(ControlButton::Shoot, true);
+    setup.tackleButtonSel = pictures.button(ControlButton::Tackle, true);
+    setup.joystickStick = pictures.joystick()[0];
+    setup.highlight = pictures.highlight();
+    for (int step = 1; step <= ControlPictures::shotPowerSteps; ++step)
+        setup.shootPowerSegments[static_cast<std::size_t>(step - 1)] = pictures.shotPowerSegment(step);
+    return setup;
+}
+
 void placeTeams(Engine& engine) {
-    for (int i = 0; i < Formation::outfieldCount; ++i) {
-        Vec3 spot = Formation::humanOutfield[static_cast<std::size_t>(i)];
-        standInFormation(PlayerModel::build(engine, nullptr, KitSide::Player, "HumanPlayer", i), spot, 90);
+    game::placeHumanTeam(engine, humanTeamSetup(engine));
+    for (int i = 0; i < Formation::outfieldCount; ++i)
         standInFormation(PlayerModel::build(engine, nullptr, KitSide::Computer, "ComputerPlayer", i + 3),
-                         Formation::mirrored(spot), -90);
-    }
+                         Formation::mirrored(Formation::humanOutfield[static_cast<std::size_t>(i)]), -90);
     standInFormation(GoalkeeperModel::build(engine, nullptr, KitSide::Player, "PlayerGoalkeeper"),
                      Formation::humanKeeper, 90);
     standInFormation(GoalkeeperModel::build(engine, nullptr, KitSide::Computer, "OpponentGoalkeeper"),
