@@ -1,5 +1,6 @@
 #include "app/GameSystems.h"
 
+#include "app/ControlBindings.h"
 #include "content/scenes/MatchSceneBuilder.h"
 #include "content/scenes/SceneCatalog.h"
 #include "devtools/FrameRateDisplay.h"
@@ -31,7 +32,7 @@ bool installGameSystems(Engine& engine, const AppOptions& options, std::unique_p
     engine.addSystem<SettingsStore>(*folder);
     engine.addSystem<PhysicsWorld>();
     // Keys become fingers before Input hands out the frame's touches.
-    engine.addSystem<DesktopControls>(engine);
+    bindOnScreenButtons(engine.addSystem<DesktopControls>(engine), engine);
     Input& input = engine.addSystem<Input>();
     input.setScreenSize(options.width, options.height);
     engine.addSystem<Gui>(engine, input);

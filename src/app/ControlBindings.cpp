@@ -1,0 +1,42 @@
+#include "app/ControlBindings.h"
+
+#include "human_team/Player.h"
+#include "platform/core/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/window/DesktopControls.h"
+
+#include <optional>
+
+namespace app {
+
+using namespace platform;
+
+namespace {
+
+using ButtonRect = Rect game::Player::*;
+
+// The middle of a button of the human's players, in touch pixels (from the bottom-left).
+// Every player lays the buttons out the same way; none exists outside a match.
+std::optional<Vec2> buttonCentre(Engine& engine, ButtonRect which) {
+    GameObject* any = engine.findWithTag("Player");
+    game::Player* player = any ? any->getComponent<game::Player>() : nullptr;
+    Input* input = engine.system<Input>();
+    if (!player || !input) return std::nullopt;
+    Vec2 centre = (player->*which).center();
+    return Vec2{centre.x, static_cast<float>(input->screenHeight()) - centre.y};
+}
+
+}  // namespace
+
+void bindOnScreenButtons(DesktopControls& controls, Engine& engine) {
+    const std::pair<Key, ButtonRect> bindings[] = {
+        {Key::LeftShift, &game::Player::sprintButtonRect},
+        {Key::J, &game::Player::passButtonRect},
+        {Key::K, &game::Player::shootButtonRect},
+        {Key::L, &game::Player::tackleButtonRect},
+    };
+    for (auto [key, rect] : bindings)
+        controls.bindButton(key, [&engine, rect = rect] { return buttonCentre(engine, rect); });
+}
+
+}  // namespace app
