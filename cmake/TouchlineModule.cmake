@@ -17,9 +17,11 @@ function(touchline_module name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# One test program per folder of tests/, linked with the libraries it tests.
+# One test program per folder of tests/, linked with the libraries it tests. USES_GL marks
+# programs that draw through Mesa: its drivers leak a few allocations that LeakSanitizer
+# cannot even name (they are unloaded by the time it reports), so leak checks are off there.
 function(touchline_tests name)
-  cmake_parse_arguments(ARG "RECURSIVE" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "RECURSIVE;USES_GL" "" "DEPS" ${ARGN})
   if(ARG_RECURSIVE)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   else()
@@ -32,5 +34,9 @@ function(touchline_tests name)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  if(ARG_USES_GL AND TOUCHLINE_SANITIZE)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  endif()
 endfunction()
