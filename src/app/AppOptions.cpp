@@ -19,6 +19,7 @@ const char* AppOptions::usage() {
            "  --headless         run without a window, as fast as the machine allows\n"
            "  --screenshot FILE  render a frame of the start scene offscreen to a PNG (no display needed)\n"
            "  --fullscreen       fill the screen\n"
+           "  --quick-half       a half lasts 2700 frames instead of 270 seconds of play\n"
            "  --width N, --height N   window size in pixels (default 1280x720)\n"
            "  --frames N         headless: frames to run (default 600, 1/60 s each)\n"
            "  --seed N           seed the random source, so a headless run repeats exactly\n"
@@ -45,6 +46,8 @@ std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args
             o.showHelp = true;
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
+        } else if (a == "--quick-half") {
+            o.quickHalf = true;
         } else if (a == "--width" || a == "--height") {
             const std::string* v = value("a size in pixels");
             if (!v) return std::nullopt;

@@ -12,6 +12,7 @@ struct AppOptions {
     bool headless = false;
     bool showHelp = false;
     bool fullscreen = false;
+    bool quickHalf = false;            // one game second per frame
     int width = 1280;
     int height = 720;
     std::string screenshot;            // render one frame offscreen to this PNG and stop

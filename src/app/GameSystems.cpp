@@ -42,6 +42,7 @@ bool installGameSystems(Engine& engine, const AppOptions& options, std::unique_p
     NetworkStatus::of(engine);
     installDeveloperTools(engine);
     content::registerScenes(engine.scenes());
+    content::MatchSceneBuilder::quickHalf = options.quickHalf;
     return true;
 }
 

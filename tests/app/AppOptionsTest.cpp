@@ -7,7 +7,7 @@ using app::AppOptions;
 TEST(AppOptions, ReadsEveryOption) {
     std::string error;
     auto o = AppOptions::parse({"--headless", "--seed", "7", "--frames", "30", "--data-dir", "/tmp/x", "--scene",
-                                "MatchScene"},
+                                "MatchScene", "--quick-half", "--width", "800"},
                                error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
@@ -15,6 +15,8 @@ TEST(AppOptions, ReadsEveryOption) {
     EXPECT_EQ(o->frames, 30);
     EXPECT_EQ(o->dataDir, "/tmp/x");
     EXPECT_EQ(o->scene, "MatchScene");
+    EXPECT_TRUE(o->quickHalf);
+    EXPECT_EQ(o->width, 800);
 }
 
 TEST(AppOptions, RefusesBadInputWithAClearMessage) {
@@ -26,6 +28,7 @@ TEST(AppOptions, RefusesBadInputWithAClearMessage) {
         {{"--seed", "12abc"}, "12abc"},
         {{"--frames", "-3"}, "-3"},
         {{"--fullscren"}, "unknown option '--fullscren'"},
+        {{"--height", "20"}, "64 to 8192"},
     };
     for (const Case& c : cases) {
         std::string error;

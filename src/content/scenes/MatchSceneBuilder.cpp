@@ -96,7 +96,8 @@ void placeCameraRig(Engine& engine) {
     camera.setClipPlanes(0.5f, 900);
     camera.setBackgroundColor(SkyDome::clearColor());
     cam.addComponent<TvCamera>();
-    game::placeInitGame(rig, game::placeMatchDialogs(engine), ContentKit::shared().sounds().timeOver());
+    game::placeInitGame(rig, game::placeMatchDialogs(engine), ContentKit::shared().sounds().timeOver(),
+                        MatchSceneBuilder::quickHalf);
 }
 
 }  // namespace

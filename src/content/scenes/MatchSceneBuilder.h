@@ -11,6 +11,9 @@ namespace content {
 class MatchSceneBuilder {
 public:
     static constexpr const char* name = "MatchScene";
+    // The scene's quickHalf value: false in the game; the command line's --quick-half sets
+    // it so that a whole half can be watched in under a minute.
+    static inline bool quickHalf = false;
     static void build(platform::Engine& engine);
 };
 
