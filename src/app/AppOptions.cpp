@@ -17,6 +17,7 @@ bool parseNumber(const std::string& text, T& out) {
 const char* AppOptions::usage() {
     return "usage: touchline [options]\n"
            "  --headless         run without a window, as fast as the machine allows\n"
+           "  --demo             play a whole quick match headless, print the match report\n"
            "  --screenshot FILE  render a frame of the start scene offscreen to a PNG (no display needed)\n"
            "  --fullscreen       fill the screen\n"
            "  --quick-half       a half lasts 2700 frames instead of 270 seconds of play\n"
@@ -44,6 +45,8 @@ std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args
             o.headless = true;
         } else if (a == "--help" || a == "-h") {
             o.showHelp = true;
+        } else if (a == "--demo") {
+            o.demo = true;
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
         } else if (a == "--quick-half") {

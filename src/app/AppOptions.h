@@ -10,6 +10,7 @@ namespace app {
 // What the command line asked for.
 struct AppOptions {
     bool headless = false;
+    bool demo = false;                 // headless: play a whole match and print its report
     bool showHelp = false;
     bool fullscreen = false;
     bool quickHalf = false;            // one game second per frame

@@ -1,7 +1,8 @@
 #include "app/HeadlessRunner.h"
 
+#include "app/GameSystems.h"
+#include "platform/audio/SilentAudioBackend.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
 
 #include <chrono>
 #include <cstdio>
@@ -15,10 +16,13 @@ constexpr float frameSeconds = 1.0f / 60.0f;
 int HeadlessRunner::run() {
     platform::Engine engine;
     if (options_.seed) engine.random().seed(*options_.seed);
-    if (!options_.scene.empty()) {
-        engine.loadScene(options_.scene);
-        if (!engine.sceneLoadPending()) return 1;
+    std::string error;
+    if (!installGameSystems(engine, options_, std::make_unique<platform::SilentAudioBackend>(), error)) {
+        std::fprintf(stderr, "touchline: %s\n", error.c_str());
+        return 1;
     }
+    engine.loadScene(startScene(options_));
+    if (!engine.sceneLoadPending()) return 1;
     auto started = std::chrono::steady_clock::now();
     int frames = 0;
     while (frames < options_.frames && !engine.quitRequested()) {

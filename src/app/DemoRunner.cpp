@@ -1,0 +1,94 @@
+#include "app/DemoRunner.h"
+
+#include "app/Autopilot.h"
+#include "app/GameSystems.h"
+#include "app/MatchReport.h"
+#include "content/scenes/KitDressing.h"
+#include "content/scenes/MatchSceneBuilder.h"
+#include "content/teams/TeamTable.h"
+#include "match/GameManager.h"
+#include "match/InitGame.h"
+#include "platform/audio/SilentAudioBackend.h"
+#include "platform/core/Engine.h"
+#include "platform/window/DesktopControls.h"
+
+#include <chrono>
+#include <cstdio>
+
+namespace app {
+
+using namespace platform;
+
+namespace {
+
+constexpr float frameSeconds = 1.0f / 60.0f;
+// Two halves of 270 seconds of live play and their stoppages fit many times over.
+constexpr long frameLimit = 60L * 60 * 60;
+constexpr std::uint64_t defaultSeed = 1;
+
+void pickTeams(game::GameManager& match) {
+    const content::TeamTable& teams = content::TeamTable::standard();
+    match.playerTeamName = teams.team(content::KitDressing::defaultPlayerTeam).name;
+    match.opponentTeamName = teams.team(content::KitDressing::defaultComputerTeam).name;
+    match.isQuickMatch = true;
+}
+
+// What the half-time dialog's "PlaySecondHalf" button does.
+void playSecondHalf(Engine& engine, game::GameManager& match) {
+    game::InitGame::halfComplete = false;
+    match.GameTime = 0;
+    match.IsFirstHalf = false;
+    match.IsGameReady = true;
+    engine.loadScene(content::MatchSceneBuilder::name);
+}
+
+}  // namespace
+
+int DemoRunner::run() {
+    Engine engine;
+    engine.random().seed(options_.seed.value_or(defaultSeed));
+    std::string error;
+    if (!installGameSystems(engine, options_, std::make_unique<SilentAudioBackend>(), error)) {
+        std::fprintf(stderr, "touchline: %s\n", error.c_str());
+        return 1;
+    }
+    game::GameManager& match = game::GameManager::SharedObject();
+    pickTeams(match);
+    Autopilot autopilot(engine, *engine.system<DesktopControls>());
+    MatchReport report;
+    report.startHalf(true);
+    engine.loadScene(content::MatchSceneBuilder::name);
+
+    const auto started = std::chrono::steady_clock::now();
+    long frames = 0;
+    bool secondHalf = false, finished = false;
+    while (!finished && frames < frameLimit) {
+        autopilot.drive();
+        engine.step(frameSeconds);
+        ++frames;
+        report.watch(match);
+        if (!secondHalf && match.ShowHalfTimeDialog) {
+            report.endHalf(match);
+            playSecondHalf(engine, match);
+            report.startHalf(false);
+            secondHalf = true;
+        } else if (secondHalf && match.ShowMatchEndDialog) {
+            report.endHalf(match);
+            finished = true;
+        }
+    }
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+
+    std::printf("Touchline Cup, quick match: %s v %s\n", match.playerTeamName.c_str(), match.opponentTeamName.c_str());
+    for (const std::string& line : report.lines()) std::printf("%s\n", line.c_str());
+    if (finished)
+        std::printf("final score: %s %d - %d %s\n", match.playerTeamName.c_str(), match.playerTeamGoals,
+                    match.opponentTeamGoals, match.opponentTeamName.c_str());
+    else
+        std::printf("the match did not finish within %ld frames\n", frameLimit);
+    std::printf("frames %ld, %.0f simulated seconds per second\n", frames,
+                wall > 0 ? static_cast<double>(frames) * frameSeconds / wall : 0.0);
+    return finished ? 0 : 1;
+}
+
+}  // namespace app

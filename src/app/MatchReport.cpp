@@ -1,0 +1,58 @@
+#include "app/MatchReport.h"
+
+#include "match/GameManager.h"
+
+#include <cstdio>
+
+namespace app {
+
+std::string MatchReport::matchTime(std::int32_t gameSeconds, bool firstHalf) {
+    const std::int32_t s = gameSeconds + (firstHalf ? 0 : 45 * 60);
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d", s / 60, s % 60);
+    return text;
+}
+
+void MatchReport::note(const game::GameManager& match, const std::string& what) {
+    lines_.push_back(matchTime(match.GameTime, firstHalf_) + "  " + what);
+}
+
+void MatchReport::noteRisingFlag(const game::GameManager& match, bool now, bool& before, const char* what) {
+    if (now && !before) note(match, what);
+    before = now;
+}
+
+void MatchReport::startHalf(bool firstHalf) {
+    firstHalf_ = firstHalf;
+    wasLive_ = false;
+    kickOffDue_ = true;
+}
+
+void MatchReport::watch(const game::GameManager& match) {
+    if (match.playerTeamGoals != playerGoals_ || match.opponentTeamGoals != opponentGoals_) {
+        const bool human = match.playerTeamGoals != playerGoals_;
+        playerGoals_ = match.playerTeamGoals;
+        opponentGoals_ = match.opponentTeamGoals;
+        note(match, "goal, " + (human ? match.playerTeamName : match.opponentTeamName) + " (" +
+                        std::to_string(playerGoals_) + "-" + std::to_string(opponentGoals_) + ")");
+        kickOffDue_ = true;
+    }
+    if (match.IsGameReady && !wasLive_ && kickOffDue_) {
+        note(match, "kick-off");
+        kickOffDue_ = false;
+    }
+    wasLive_ = match.IsGameReady;
+    noteRisingFlag(match, match.PlayerGotCornerKick, playerCorner_, ("corner, " + match.playerTeamName).c_str());
+    noteRisingFlag(match, match.OpponentGotCornerKick, opponentCorner_,
+                   ("corner, " + match.opponentTeamName).c_str());
+    // A foul flag names the side that put the ball out: the other side throws in.
+    noteRisingFlag(match, match.OpponentMadeFoul, playerThrow_, ("throw-in, " + match.playerTeamName).c_str());
+    noteRisingFlag(match, match.PlayerMadeFoul, opponentThrow_, ("throw-in, " + match.opponentTeamName).c_str());
+}
+
+void MatchReport::endHalf(const game::GameManager& match) {
+    const std::string score = std::to_string(match.playerTeamGoals) + "-" + std::to_string(match.opponentTeamGoals);
+    note(match, (firstHalf_ ? "half time (" : "full time (") + score + ")");
+}
+
+}  // namespace app
