@@ -2,8 +2,10 @@
 
 #include "content/models/GoalkeeperModel.h"
 #include "content/models/PlayerModel.h"
-#include "content/models/SpectatorModel.h"
+#include "content/scenes/CelebrationPlacement.h"
 #include "content/scenes/ContentKit.h"
+#include "content/scenes/CrowdPlacement.h"
+#include "content/scenes/GoalPlacement.h"
 #include "content/scenes/Formation.h"
 #include "content/scenes/KitDressing.h"
 #include "content/scenes/SceneSound.h"
@@ -12,6 +14,8 @@
 #include "content/stadium/SkyDome.h"
 #include "content/stadium/StadiumBuilder.h"
 #include "ball/BallPlacement.h"
+#include "ball/BallStopPlacement.h"
+#include "ball/BallScript.h"
 #include "human_team/HumanTeamPlacement.h"
 #include "match/InitGamePlacement.h"
 #include "match/MatchDialogs.h"
@@ -26,9 +30,7 @@ using namespace platform;
 
 namespace {
 
-// One spectator on every third place the stands offer: a full-looking crowd at a tenth
-// of the objects a seat each would cost.
-constexpr int seatsPerSpectator = 3;
+constexpr std::size_t seatsPerSpectator = 3;
 
 void standInFormation(GameObject& model, Vec3 spot, float yaw) {
     model.transform().setPosition(spot);
@@ -68,14 +70,12 @@ void placeTeams(Engine& engine) {
                      Formation::mirrored(Formation::humanKeeper), -90);
 }
 
-void placeCrowd(Engine& engine, const Stadium& stadium) {
-    GameObject& crowd = engine.createObject("Crowd");
-    for (std::size_t i = 0; i < stadium.seats.size(); i += seatsPerSpectator) {
-        GameObject& fan = SpectatorModel::build(engine, &crowd.transform(), static_cast<int>(i));
-        fan.transform().setPosition(stadium.seats[i].position);
-        fan.transform().setRotation(stadium.seats[i].rotation);
-        if (auto* clips = fan.getComponent<ClipPlayer>()) clips->play("idle");
-    }
+// One spectator on every third place the stands offer: a full-looking crowd at a third of
+// the objects a seat each would cost.
+std::vector<Seat> crowdSeats(const Stadium& stadium) {
+    std::vector<Seat> seats;
+    for (std::size_t i = 0; i < stadium.seats.size(); i += seatsPerSpectator) seats.push_back(stadium.seats[i]);
+    return seats;
 }
 
 // The ground the ball rolls on: its top is the pitch at y = 0, and it reaches the walls.
@@ -88,7 +88,7 @@ void placeGround(Engine& engine) {
 
 // The half's controller turns this rig (yaw 0, then 180 for the second half); the TV
 // camera under it keeps the rig's heading and tilt and follows the ball.
-void placeCameraRig(Engine& engine) {
+Camera& placeCameraRig(Engine& engine, const game::MatchDialogs& dialogs) {
     GameObject& rig = engine.createObject("MatchCameraRig");
     GameObject& cam = engine.createObject("Main Camera", &rig.transform());
     Camera& camera = cam.addComponent<Camera>();
@@ -96,8 +96,8 @@ void placeCameraRig(Engine& engine) {
     camera.setClipPlanes(0.5f, 900);
     camera.setBackgroundColor(SkyDome::clearColor());
     cam.addComponent<TvCamera>();
-    game::placeInitGame(rig, game::placeMatchDialogs(engine), ContentKit::shared().sounds().timeOver(),
-                        MatchSceneBuilder::quickHalf);
+    game::placeInitGame(rig, dialogs, ContentKit::shared().sounds().timeOver(), MatchSceneBuilder::quickHalf);
+    return camera;
 }
 
 }  // namespace
@@ -107,10 +107,14 @@ void MatchSceneBuilder::build(Engine& engine) {
     placeSceneSound(engine);
     Stadium stadium = StadiumBuilder::build(engine);
     placeGround(engine);
-    game::placeBall(engine, [](Engine& e) -> GameObject& { return BallModel::build(e); });
+    game::BallScript& ball = game::placeBall(engine, [](Engine& e) -> GameObject& { return BallModel::build(e); });
     placeTeams(engine);
-    placeCrowd(engine, stadium);
-    placeCameraRig(engine);
+    game::placeCrowd(engine, crowdSeats(stadium));
+    game::MatchDialogs dialogs = game::placeMatchDialogs(engine);
+    Camera& camera = placeCameraRig(engine, dialogs);
+    game::placeGoals(engine, stadium.playerGoal, stadium.opponentGoal, ball.gameObject(), dialogs);
+    game::placeBallStops(stadium.ballStopWalls);
+    game::placeCelebration(engine, &camera);
 }
 
 }  // namespace content

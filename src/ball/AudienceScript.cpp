@@ -1,0 +1,23 @@
+#include "ball/AudienceScript.h"
+
+#include "platform/animation/ClipPlayer.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+
+namespace game {
+
+void AudienceScript::awake() {
+    clips_ = gameObject().getComponent<platform::ClipPlayer>();
+    if (!clips_)
+        platform::Log::warning("AudienceScript on '" + gameObject().name() + "' has no clip player; it stays still");
+}
+
+void AudienceScript::update() {
+    if (!clips_ || clips_->isPlaying(currentAnimation)) return;
+    const int pick = random().rangeInclusive(0, static_cast<int>(reactions.size()) - 1);
+    currentAnimation = reactions[static_cast<std::size_t>(pick)];
+    clips_->play(currentAnimation);
+}
+
+}  // namespace game

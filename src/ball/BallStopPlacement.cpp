@@ -1,0 +1,36 @@
+#include "ball/BallStopPlacement.h"
+
+#include "ball/ColliderStopTheBall.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/MeshRenderer.h"
+
+namespace game {
+
+namespace {
+
+bool giveBoxOfItsMesh(platform::GameObject& wall) {
+    const auto* renderer = wall.getComponent<platform::MeshRenderer>();
+    if (!renderer || !renderer->mesh() || renderer->mesh()->vertexCount() == 0) {
+        platform::Log::error("placeBallStops: '" + wall.name() + "' has neither a collider nor a mesh to size one by");
+        return false;
+    }
+    const platform::Bounds& bounds = renderer->mesh()->bounds();
+    auto& box = wall.addComponent<platform::BoxCollider>();
+    box.setCenter(bounds.center());
+    box.setSize(bounds.size());
+    return true;
+}
+
+}  // namespace
+
+void placeBallStops(std::span<platform::GameObject* const> walls) {
+    for (platform::GameObject* wall : walls) {
+        if (!wall) continue;
+        if (!wall->getComponent<platform::Collider>() && !giveBoxOfItsMesh(*wall)) continue;
+        wall->addComponent<ColliderStopTheBall>();
+    }
+}
+
+}  // namespace game

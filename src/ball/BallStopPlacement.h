@@ -1,0 +1,15 @@
+#pragma once
+
+#include <span>
+
+namespace platform {
+class GameObject;
+}
+
+namespace game {
+
+// Makes each wall stop the match ball dead (ColliderStopTheBall). A wall with no collider
+// yet gets a solid box the size of its mesh.
+void placeBallStops(std::span<platform::GameObject* const> walls);
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <span>
+
+namespace platform {
+class Engine;
+class GameObject;
+}  // namespace platform
+
+namespace content {
+struct Seat;
+}
+
+namespace game {
+
+// One spectator on every seat, under an object "Crowd", each with an AudienceScript that
+// keeps it reacting. Returns the crowd's object.
+platform::GameObject& placeCrowd(platform::Engine& engine, std::span<const content::Seat> seats);
+
+}  // namespace game

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "hud_audio/SoundFixture.h"
+#include "match/GameManager.h"
+#include "platform/core/Log.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A headless engine with physics, silent sound and a fresh match state, stepped at 60 frames
+// a second. The sound manager is not placed: tests that hear the roar place it.
+class GoalsFixture : public SoundFixture {
+protected:
+    GoalsFixture() { game::GameManager::resetToStartOfRun(); }
+    ~GoalsFixture() override { game::GameManager::resetToStartOfRun(); }
+
+    static constexpr float frame = 1 / 60.f;
+
+    static game::GameManager& match() { return game::GameManager::SharedObject(); }
+    float now() const { return engine.clock().time(); }
+
+    void runFor(float seconds) {
+        const float end = now() + seconds;
+        while (now() < end - 1e-4f) step();
+    }
+    // Steps until the condition holds after a frame; false if it does not within the time.
+    bool stepUntil(const std::function<bool()>& holds, float withinSeconds) {
+        const float end = now() + withinSeconds;
+        while (now() < end) {
+            step();
+            if (holds()) return true;
+        }
+        return false;
+    }
+
+    // A body the physics reports to triggers but which pushes nothing: moved by the test.
+    platform::GameObject& kinematicBody(const char* name, const char* tag, platform::Vec3 at) {
+        platform::GameObject& body = engine.createObject(name);
+        body.setTag(tag);
+        body.transform().setPosition(at);
+        body.addComponent<platform::Rigidbody>().setKinematic(true);
+        auto& sphere = body.addComponent<platform::SphereCollider>();
+        sphere.setRadius(0.16f);
+        sphere.setTrigger(true);
+        return body;
+    }
+
+    platform::PhysicsWorld& physics = engine.addSystem<platform::PhysicsWorld>();
+};
+
+// Keeps the warning and error lines said while it lives.
+class LogLines {
+public:
+    LogLines() {
+        previous_ = platform::Log::setSink([this](platform::LogLevel level, std::string_view line) {
+            if (level >= platform::LogLevel::Warning) lines.emplace_back(line);
+        });
+    }
+    ~LogLines() { platform::Log::setSink(previous_); }
+    bool said(std::string_view part) const {
+        for (const auto& l : lines)
+            if (l.find(part) != std::string::npos) return true;
+        return false;
+    }
+    std::vector<std::string> lines;
+
+private:
+    platform::Log::Sink previous_;
+};
+
+inline void expectNear(platform::Vec3 a, platform::Vec3 b, float eps) {
+    EXPECT_NEAR(a.x, b.x, eps);
+    EXPECT_NEAR(a.y, b.y, eps);
+    EXPECT_NEAR(a.z, b.z, eps);
+}
