@@ -8,6 +8,7 @@
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
+#include "platform/gles/GlesRenderer.h"
 #include "platform/gui/Gui.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -57,6 +58,23 @@ void installDeveloperTools(Engine& engine) {
 
 std::string startScene(const AppOptions& options) {
     return options.scene.empty() ? content::MatchSceneBuilder::name : options.scene;
+}
+
+bool startGame(Engine& engine, const AppOptions& options, std::unique_ptr<AudioBackend> audio, std::string& error) {
+    if (options.seed) engine.random().seed(*options.seed);
+    if (!installGameSystems(engine, options, std::move(audio), error)) return false;
+    const std::string scene = startScene(options);
+    if (!engine.scenes().has(scene)) {
+        error = "there is no scene named '" + scene + "'";
+        return false;
+    }
+    engine.loadScene(scene);
+    return true;
+}
+
+GlesRenderer* addRenderer(Engine& engine, std::string& error) {
+    auto renderer = GlesRenderer::create(engine, error);
+    return renderer ? &engine.adoptSystem(std::move(renderer)) : nullptr;
 }
 
 }  // namespace app

@@ -8,6 +8,7 @@
 namespace platform {
 class AudioBackend;
 class Engine;
+class GlesRenderer;
 }  // namespace platform
 
 namespace app {
@@ -24,5 +25,13 @@ void installDeveloperTools(platform::Engine& engine);
 
 // The scene the game starts in: the one asked for, else the match.
 std::string startScene(const AppOptions& options);
+
+// Seeds the random source, installs the systems and asks for the start scene, which loads
+// at the end of the first frame. False, with the reason, if any of it fails.
+bool startGame(platform::Engine& engine, const AppOptions& options, std::unique_ptr<platform::AudioBackend> audio,
+               std::string& error);
+
+// Adds the GL renderer, last, for the current context; nothing, with the reason, if it fails.
+platform::GlesRenderer* addRenderer(platform::Engine& engine, std::string& error);
 
 }  // namespace app

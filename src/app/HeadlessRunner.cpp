@@ -15,14 +15,11 @@ constexpr float frameSeconds = 1.0f / 60.0f;
 
 int HeadlessRunner::run() {
     platform::Engine engine;
-    if (options_.seed) engine.random().seed(*options_.seed);
     std::string error;
-    if (!installGameSystems(engine, options_, std::make_unique<platform::SilentAudioBackend>(), error)) {
+    if (!startGame(engine, options_, std::make_unique<platform::SilentAudioBackend>(), error)) {
         std::fprintf(stderr, "touchline: %s\n", error.c_str());
         return 1;
     }
-    engine.loadScene(startScene(options_));
-    if (!engine.sceneLoadPending()) return 1;
     auto started = std::chrono::steady_clock::now();
     int frames = 0;
     while (frames < options_.frames && !engine.quitRequested()) {

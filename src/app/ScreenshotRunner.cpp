@@ -26,24 +26,15 @@ int ScreenshotRunner::run() {
         return 1;
     }
     Engine engine;
-    if (options_.seed) engine.random().seed(*options_.seed);
-    if (!installGameSystems(engine, options_, std::make_unique<SilentAudioBackend>(), error)) {
+    GlesRenderer* gl = nullptr;
+    if (!startGame(engine, options_, std::make_unique<SilentAudioBackend>(), error) ||
+        !(gl = addRenderer(engine, error))) {
         std::fprintf(stderr, "touchline: %s\n", error.c_str());
         return 1;
     }
-    auto renderer = GlesRenderer::create(engine, error);
-    if (!renderer) {
-        std::fprintf(stderr, "touchline: %s\n", error.c_str());
-        return 1;
-    }
-    GlesRenderer& gl = engine.adoptSystem(std::move(renderer));
-    gl.setSurface(options_.width, options_.height, context->framebuffer());
-    if (std::string scene = startScene(options_); !scene.empty()) {
-        engine.loadScene(scene);
-        if (!engine.sceneLoadPending()) return 1;
-    }
+    gl->setSurface(options_.width, options_.height, context->framebuffer());
     for (int i = 0; i < settleFrames; ++i) engine.step(1.0f / 60);
-    std::vector<std::uint8_t> pixels = gl.readPixels();
+    std::vector<std::uint8_t> pixels = gl->readPixels();
     if (!writePng(options_.screenshot, options_.width, options_.height, pixels.data(), true, error)) {
         std::fprintf(stderr, "touchline: %s\n", error.c_str());
         return 1;

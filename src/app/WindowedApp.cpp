@@ -51,20 +51,15 @@ int WindowedApp::run() {
         return 1;
     }
     Engine engine;
-    if (options_.seed) engine.random().seed(*options_.seed);
-    if (!installGameSystems(engine, options_, std::make_unique<SdlAudioBackend>(), error)) {
+    GlesRenderer* renderer = nullptr;
+    if (!startGame(engine, options_, std::make_unique<SdlAudioBackend>(), error) ||
+        !(renderer = addRenderer(engine, error))) {
         std::fprintf(stderr, "touchline: %s\n", error.c_str());
         return 1;
     }
-    auto renderer = GlesRenderer::create(engine, error);
-    if (!renderer) {
-        std::fprintf(stderr, "touchline: %s\n", error.c_str());
-        return 1;
-    }
-    GlesRenderer& gl = engine.adoptSystem(std::move(renderer));
+    GlesRenderer& gl = *renderer;
     Input& input = *engine.system<Input>();
     SdlEventPump pump(input, *engine.system<DesktopControls>(), *window);
-    if (std::string scene = startScene(options_); !scene.empty()) engine.loadScene(scene);
 
     Uint64 last = SDL_GetPerformanceCounter();
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
