@@ -1,6 +1,7 @@
 #include "human_team/HumanTeamPlacement.h"
 
 #include "human_team/Player.h"
+#include "human_team/joyStickTextControler.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/gui/UiCanvas.h"
@@ -47,9 +48,8 @@ constexpr float highlightSize = 2.4f;
 constexpr float layoutHeight = 640.0f;
 constexpr float stickMargin = 60.0f;
 constexpr float stickSize = 120.0f;
-// Where the joystick's object stands in viewport coordinates: the bottom-left corner, so its
-// picture's inset is plain pixels; z is its drawing order.
-constexpr Vec3 joystickPlace{0, 0, 3};
+// Full deflection at the edge of the background.
+constexpr float backgroundSize = 2 * stickSize;
 
 constexpr float meterLeft = -610.0f, meterRight = -300.0f;
 constexpr float sliderBottom = -30.0f, sliderHeight = 30.0f;
@@ -103,20 +103,46 @@ platform::GameObject& placeHighlight(platform::Engine& engine, const HumanTeamSe
     return marker;
 }
 
-platform::TouchJoystick& placeJoystick(platform::Engine& engine, const HumanTeamSetup& setup, ScreenSize screen) {
-    platform::GameObject& object = engine.createObject("Single Joystick");
-    object.transform().setPosition(joystickPlace);
+// The joystick's object stands at the bottom-left corner, so the stick picture's inset is plain
+// pixels.
+platform::TouchJoystick& placeJoystick(platform::GameObject& object, const HumanTeamSetup& setup, ScreenSize screen) {
+    object.transform().setPosition(joyStickTextControler::joystickShown);
     const float unit = screen.height / layoutHeight;
     auto& joystick = object.addComponent<platform::TouchJoystick>();
     joystick.setRestRect({stickMargin * unit, stickMargin * unit, stickSize * unit, stickSize * unit});
     // A finger anywhere on the lower left of the screen takes the stick; the buttons are
-    // on the right. Full deflection at the edge of the background, twice the stick's size.
+    // on the right.
     joystick.setTouchZone({0, 0, screen.width / 2, screen.height * 3 / 4});
-    joystick.setRadius(stickSize * unit);
+    joystick.setRadius(backgroundSize / 2 * unit);
     auto& stick = object.addComponent<platform::ViewportPicture>();
-    stick.setTexture(setup.joystickStick);
+    stick.setTexture(setup.joystickTexture[joyStickTextControler::stickAtRest]);
     stick.setPixelInset(joystick.restRect());
     return joystick;
+}
+
+// Centred on the stick's rest place. Its object stands a little inside the corner, so the
+// inset is measured from there.
+platform::GameObject& placeJoystickBackground(platform::Engine& engine, const HumanTeamSetup& setup,
+                                              const platform::TouchJoystick& joystick, ScreenSize screen) {
+    platform::GameObject& object = engine.createObject("Joystick Background");
+    const Vec3 place = joyStickTextControler::backgroundShown;
+    object.transform().setPosition(place);
+    const float size = backgroundSize * screen.height / layoutHeight;
+    // The stick's centre, seen from the background's node.
+    const Vec2 centre = joystick.restRect().center() - Vec2{place.x * screen.width, place.y * screen.height};
+    auto& background = object.addComponent<platform::ViewportPicture>();
+    background.setTexture(setup.joystickTexture[joyStickTextControler::backgroundAtRest]);
+    background.setPixelInset({centre.x - size / 2, centre.y - size / 2, size, size});
+    return object;
+}
+
+joyStickTextControler& placeJoystickPictures(platform::GameObject& joystick, platform::GameObject& background,
+                                             const HumanTeamSetup& setup) {
+    auto& controller = joystick.addComponent<joyStickTextControler>();
+    for (std::size_t k = 0; k < setup.joystickTexture.size(); ++k)
+        controller.joystickTexture[k] = setup.joystickTexture[k];
+    controller.backgroundTexture = &background;
+    return controller;
 }
 
 // Pinned to the bottom-right corner, left of the buttons.
@@ -157,7 +183,10 @@ HumanTeam placeHumanTeam(platform::Engine& engine, const HumanTeamSetup& setup) 
     for (int slot = 0; slot < static_cast<int>(std::size(formation)); ++slot)
         team.players.push_back(&placePlayer(engine, setup, slot));
     team.highlight = &placeHighlight(engine, setup);
-    team.joystick = &placeJoystick(engine, setup, screen);
+    platform::GameObject& joystick = engine.createObject("Single Joystick");
+    team.joystick = &placeJoystick(joystick, setup, screen);
+    team.joystickBackground = &placeJoystickBackground(engine, setup, *team.joystick, screen);
+    team.joystickPictures = &placeJoystickPictures(joystick, *team.joystickBackground, setup);
 
     platform::GameObject& canvas = engine.createObject("ShootPowerCanvas");
     auto& layout = canvas.addComponent<platform::UiCanvas>();

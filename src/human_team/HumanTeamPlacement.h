@@ -17,6 +17,7 @@ class UiSlider;
 namespace game {
 
 class Player;
+class joyStickTextControler;
 
 // What the match scene gives the human's team: how its players look and the pictures of its
 // controls. A picture left empty shows nothing.
@@ -29,8 +30,9 @@ struct HumanTeamSetup {
 
     std::shared_ptr<platform::Texture> sprintButton, passButton, shootButton, tackleButton;
     std::shared_ptr<platform::Texture> sprintButtonSel, passButtonSel, shootButtonSel, tackleButtonSel;
-    // The joystick's stick at rest.
-    std::shared_ptr<platform::Texture> joystickStick;
+    // The joystick's pictures: stick at rest, background at rest, stick dragged, background
+    // dragged.
+    std::array<std::shared_ptr<platform::Texture>, 4> joystickTexture;
     // The ring under the controlled player.
     std::shared_ptr<platform::Texture> highlight;
     // The meter's segments 1 (the lightest shot) to 10 (the hardest), in that order.
@@ -43,14 +45,18 @@ struct HumanTeam {
     std::vector<Player*> players;
     platform::GameObject* highlight = nullptr;
     platform::TouchJoystick* joystick = nullptr;
+    // Swaps the joystick's pictures and takes them off the screen while play stops.
+    joyStickTextControler* joystickPictures = nullptr;
+    platform::GameObject* joystickBackground = nullptr;
     platform::UiSlider* shootPowerSlider = nullptr;
 };
 
 // The human's side of the match scene: ten outfield players tagged "Player" in their kick-off
 // formation in the human's half, facing +x (four defenders, four midfielders and two attackers,
 // each pair split over the two sides of the pitch); the marker "Highlight"; the joystick
-// "Single Joystick" in the bottom-left corner with its stick picture; and the shot-power
-// slider above its ten segments, which start hidden. Needs the Input and Gui systems.
+// "Single Joystick" in the bottom-left corner with its stick picture, its background picture
+// on an object of its own, and the controller of both; and the shot-power slider above its ten
+// segments, which start hidden. Needs the Input and Gui systems.
 HumanTeam placeHumanTeam(platform::Engine& engine, const HumanTeamSetup& setup);
 
 }  // namespace game

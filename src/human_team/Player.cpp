@@ -5,6 +5,8 @@
 #include "human_team/ShootPowerBands.h"
 #include "match/GameManager.h"
 #include "match/InitGame.h"
+#include "match/PauseController.h"
+#include "match/PlayerPosition.h"
 #include "platform/animation/ClipPlayer.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
@@ -87,6 +89,7 @@ void Player::resetToStartOfRun() { noControls = false; }
 void Player::start() {
     lastTackleTime = clock().time();
     input_ = engine().system<platform::Input>();
+    gui_ = engine().system<platform::Gui>();
     if (input_)
         layOutButtons(static_cast<float>(input_->screenWidth()), static_cast<float>(input_->screenHeight()));
     else
@@ -159,7 +162,9 @@ Transform* Player::ControllablePlayer() const {
 
 bool Player::isControlled() const { return ControllablePlayer() == &transform(); }
 
-bool Player::controlsLive() const { return !InitGame::matchcomplete && !InitGame::halfComplete; }
+bool Player::controlsLive() const {
+    return !PauseController::isPaused && !InitGame::matchcomplete && !InitGame::halfComplete;
+}
 
 // --- Each frame -------------------------------------------------------------------------------
 
@@ -315,10 +320,12 @@ void Player::sprint() {
     }
 }
 
+bool Player::tackleRested() const { return clock().time() - lastTackleTime > secondsBetweenTackles; }
+
 // The clip, the steal and the new tackle time happen even when the ball refuses the steal.
 void Player::attemptTackle(const GameManager& match) {
     Transform* holder = theBallScript->ownerPlayer;
-    if (clock().time() - lastTackleTime <= secondsBetweenTackles || !holder ||
+    if (!tackleRested() || !holder ||
         Vec3::distance(holder->position(), transform().position()) >= tackleReach || !match.IsGameReady)
         return;
     if (auto* holderClips = holder->gameObject().getComponentInChildren<platform::ClipPlayer>())
@@ -330,8 +337,9 @@ void Player::attemptTackle(const GameManager& match) {
 // --- Running ----------------------------------------------------------------------------------
 
 void Player::runAtTheBallIfFree(const GameManager& match) {
-    // With the ball and no joystick the controlled player stands; without it, it chases.
-    if (!isMoving && match.IsGameReady && mayRunAtTheBall()) MoveTowardsTheBall();
+    // With the ball and no joystick the controlled player stands; without it, it chases. Before
+    // a kick-off of its own team it walks home instead; before the computer's it stays put.
+    if (!isMoving && (match.IsGameReady || PlayerPosition::PlayerTurn) && mayRunAtTheBall()) MoveTowardsTheBall();
 }
 
 bool Player::mayRunAtTheBall() const { return isControlled() && !HasTheBall() && !playing(tackleClip); }
@@ -516,12 +524,27 @@ void Player::kickBall(Vec3 impulse) {
 
 Vec3 Player::ballPosition() const { return theBall->transform().position(); }
 
-// --- The shot-power meter ---------------------------------------------------------------------
+// --- The buttons and the shot-power meter -----------------------------------------------------
 
+// Shoot and tackle share a place, so only one of them shows: shoot with the ball, tackle
+// without it, and tackle only once the last attempt is three seconds old.
 void Player::onGUI() {
-    const GameManager& match = GameManager::SharedObject();
-    if (!controlsLive() || !match.IsGameReady || !HasTheBall()) return;
-    runShootPowerMeter();
+    if (!controlsLive() || !GameManager::SharedObject().IsGameReady) return;
+    if (HasTheBall()) {
+        drawButton(sprintButtonRect, sprintButtonPressed, sprintButton, sprintButtonSel);
+        drawButton(passButtonRect, passButtonPressed, passButton, passButtonSel);
+        drawButton(shootButtonRect, shootButtonPressed, shootButton, shootButtonSel);
+        runShootPowerMeter();
+    } else if (isControlled()) {
+        drawButton(sprintButtonRect, sprintButtonPressed, sprintButton, sprintButtonSel);
+        if (tackleRested()) drawButton(tackleButtonRect, tackleButtonPressed, tackleButton, tackleButtonSel);
+    }
+}
+
+// The GUI keeps only what the repaint pass draws, so calling this on every pass is harmless.
+void Player::drawButton(platform::Rect rect, bool pressed, const std::shared_ptr<const platform::Texture>& normal,
+                        const std::shared_ptr<const platform::Texture>& selected) const {
+    if (gui_) gui_->drawTexture(rect, pressed ? selected.get() : normal.get());
 }
 
 // Counts GUI passes, not seconds: it charges and drains faster the more passes a frame has.

@@ -14,6 +14,7 @@
 namespace platform {
 class ClipPlayer;
 class GameObject;
+class Gui;
 class Input;
 class Rigidbody;
 class Texture;
@@ -147,7 +148,8 @@ public:
     // Finds the ball, the team, the marker, the joystick and the model; lays out the buttons.
     void start() override;
     void update() override;
-    // The shot-power meter, on every GUI pass while the player holds the ball in live play.
+    // The buttons and the shot-power meter, on every GUI pass of live play: sprint, pass and
+    // shoot for the holder of the ball, sprint and tackle for the controlled player without it.
     void onGUI() override;
 
 private:
@@ -173,6 +175,7 @@ private:
     ScanResult scanSprintButton(const platform::Touch& touch, platform::Vec2 point);
     void clearPressesOnCancel();
     void sprint();
+    bool tackleRested() const;
     void attemptTackle(const GameManager& match);
     void runAtTheBallIfFree(const GameManager& match);
     bool mayRunAtTheBall() const;
@@ -191,6 +194,8 @@ private:
     void kickBall(platform::Vec3 impulse);
     platform::Vec3 ballPosition() const;
 
+    void drawButton(platform::Rect rect, bool pressed, const std::shared_ptr<const platform::Texture>& normal,
+                    const std::shared_ptr<const platform::Texture>& selected) const;
     void runShootPowerMeter();
     void chargeShootPower();
     void drainShootPower();
@@ -202,6 +207,7 @@ private:
     void setRunClipSpeed(float speed);
 
     const platform::Input* input_ = nullptr;
+    platform::Gui* gui_ = nullptr;
     platform::TouchJoystick* joystick_ = nullptr;
     platform::ClipPlayer* clips_ = nullptr;
     platform::Rigidbody* ballBody_ = nullptr;

@@ -154,3 +154,42 @@ TEST_F(ControlledPlayerTest, WithoutAHandlerAPendingSetPieceLeavesThePlayerPlayi
     EXPECT_TRUE(player.enabled());
     EXPECT_GT(player.transform().position().x, -10.0f);
 }
+
+TEST_F(ControlledPlayerTest, BeforeKickOffTheControlledPlayerWalksHomeOnlyOnItsTeamsTurn) {
+    for (const bool ourTurn : {true, false}) {
+        SCOPED_TRACE(ourTurn ? "the human's kick-off" : "the computer's kick-off");
+        resetRun();
+        Player& player = addPlayer({-10, 0, 0});
+        startScene();
+        player.initialPosition = {-20, 0, 0};
+        putBall({0, 0, 0});
+        match().IsGameReady = false;
+        game::PlayerPosition::PlayerTurn = ourTurn;
+        step(60);
+
+        const float walked = -10.0f - player.transform().position().x;
+        EXPECT_NEAR(walked, ourTurn ? 3.25f : 0.0f, 1e-3f);
+        EXPECT_EQ(player.isMoving, ourTurn);
+        removeFromPitch(player.gameObject());
+        step();
+    }
+}
+
+TEST_F(ControlledPlayerTest, WhilePausedTheControlledPlayerTakesNoInput) {
+    Player& player = addPlayer({0, 0, 0});
+    startScene();
+    giveBall(player.gameObject());
+    game::PauseController::isPaused = true;
+    deflect({1, 0});
+    press(1, player.passButtonRect);
+    step(30);
+
+    EXPECT_EQ(player.transform().position(), Vec3(0, 0, 0)) << "no steering";
+    EXPECT_FALSE(player.passButtonPressed) << "no touch scan";
+    EXPECT_EQ(highlight.transform().position(), Vec3()) << "the marker is not placed";
+
+    game::PauseController::isPaused = false;
+    step();
+    EXPECT_TRUE(player.passButtonPressed);
+    EXPECT_FLOAT_EQ(highlight.transform().position().y, 0.01f);
+}

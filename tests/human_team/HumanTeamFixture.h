@@ -5,6 +5,8 @@
 #include "human_team/Player.h"
 #include "match/GameManager.h"
 #include "match/InitGame.h"
+#include "match/PauseController.h"
+#include "match/PlayerPosition.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/ClipPlayer.h"
 #include "platform/gui/Gui.h"
@@ -24,7 +26,8 @@
 // shot-power slider with its segments, and players made one by one, each with a model that
 // has the five clips. There is no physics world, so the ball only moves where code puts it and
 // its velocity shows exactly the impulses it got (divided by its mass). Every test starts a
-// new run: fresh match state, controls on, both half-over flags clear.
+// new run: fresh match state, controls on, both half-over flags clear, not paused, the human's
+// kick-off.
 class HumanTeamFixture : public SoundFixture {
 protected:
     static constexpr float frame = 1 / 60.f;
@@ -44,6 +47,8 @@ protected:
         game::GameManager::resetToStartOfRun();
         game::InitGame::resetToStartOfRun();
         game::Player::resetToStartOfRun();
+        game::PauseController::resetToStartOfRun();
+        game::PlayerPosition::resetToStartOfRun();
     }
 
     static game::GameManager& match() { return game::GameManager::SharedObject(); }

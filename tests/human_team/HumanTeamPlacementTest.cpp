@@ -1,6 +1,7 @@
 #include "human_team/HumanTeamPlacement.h"
 
 #include "human_team/Player.h"
+#include "human_team/joyStickTextControler.h"
 #include "platform/core/Engine.h"
 #include "platform/gui/Gui.h"
 #include "platform/gui/UiImage.h"
@@ -34,7 +35,8 @@ protected:
         };
         setup.passButton = picture("pass");
         setup.tackleButtonSel = picture("tackle pressed");
-        setup.joystickStick = picture("stick");
+        setup.joystickTexture = {picture("stick"), picture("background"), picture("stick dragged"),
+                                 picture("background dragged")};
         setup.highlight = picture("ring");
         for (std::size_t k = 0; k < setup.shootPowerSegments.size(); ++k)
             setup.shootPowerSegments[k] = picture("segment" + std::to_string(k + 1));
@@ -105,7 +107,7 @@ TEST_F(HumanTeamPlacementTest, TheMarkerTheJoystickAndTheMeterAreInTheScene) {
     EXPECT_FLOAT_EQ(stickObject->transform().position().y, 0.0f) << "on screen";
     const auto* stick = stickObject->getComponent<platform::ViewportPicture>();
     ASSERT_NE(stick, nullptr);
-    EXPECT_EQ(stick->texture(), setup.joystickStick);
+    EXPECT_EQ(stick->texture(), setup.joystickTexture[0]);
 
     const std::vector<platform::GameObject*>& segments = team.players.front()->ShootPowerSliderImg;
     ASSERT_EQ(segments.size(), 11u);
@@ -116,6 +118,43 @@ TEST_F(HumanTeamPlacementTest, TheMarkerTheJoystickAndTheMeterAreInTheScene) {
         EXPECT_EQ(segments[k]->getComponent<platform::UiImage>()->sprite().texture, setup.shootPowerSegments[k - 1]);
     }
     EXPECT_FLOAT_EQ(team.shootPowerSlider->maxValue(), Player::fullShootPower);
+}
+
+TEST_F(HumanTeamPlacementTest, TheJoystickSitsOnItsBackgroundAndSwapsBothPictures) {
+    const HumanTeam team = game::placeHumanTeam(engine, setup);
+    platform::GameObject& stickObject = *engine.find("Single Joystick");
+    const auto* controller = stickObject.getComponent<game::joyStickTextControler>();
+    ASSERT_EQ(controller, team.joystickPictures);
+    ASSERT_NE(team.joystickBackground, nullptr);
+    EXPECT_EQ(controller->backgroundTexture, team.joystickBackground);
+    for (std::size_t k = 0; k < setup.joystickTexture.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(controller->joystickTexture[k], setup.joystickTexture[k]);
+    }
+
+    // Where the controller moves the two objects back to when play resumes.
+    EXPECT_EQ(stickObject.transform().position(), Vec3(0, 0, 3));
+    EXPECT_EQ(team.joystickBackground->transform().position(), Vec3(0.05f, 0.06f, 2.870852f));
+    const auto* background = team.joystickBackground->getComponent<platform::ViewportPicture>();
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(background->texture(), setup.joystickTexture[1]);
+    const platform::Vec2 screen = input.screenSize();
+    const platform::Rect ring = background->screenRect(screen);
+    const platform::Rect knob = stickObject.getComponent<platform::ViewportPicture>()->screenRect(screen);
+    EXPECT_NEAR(ring.center().x, knob.center().x, 1e-3f) << "the stick rests in the middle of its background";
+    EXPECT_NEAR(ring.center().y, knob.center().y, 1e-3f);
+    EXPECT_NEAR(ring.width, 2 * knob.width, 1e-3f);
+    EXPECT_NEAR(ring.width, 2 * team.joystick->radius(), 1e-3f) << "full deflection at the edge of the background";
+    EXPECT_GE(ring.x, 0.0f) << "on screen";
+    EXPECT_LE(ring.yMax(), screen.y);
+
+    // A finger pulling the stick toward the right: both show their dragged look.
+    input.pressTouch(1, team.joystick->restRect().center());
+    engine.step(1 / 60.f);
+    input.moveTouch(1, team.joystick->restRect().center() + platform::Vec2{50, 0});
+    engine.step(1 / 60.f);
+    EXPECT_EQ(stickObject.getComponent<platform::ViewportPicture>()->texture(), setup.joystickTexture[2]);
+    EXPECT_EQ(background->texture(), setup.joystickTexture[3]);
 }
 
 TEST_F(HumanTeamPlacementTest, ThePlayersFindEachOtherAndTheirControlsWhenTheSceneStarts) {

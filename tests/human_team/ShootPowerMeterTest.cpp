@@ -96,9 +96,22 @@ TEST_F(ShootPowerMeterTest, TheMeterRestsWhileThePlayerIsWithoutTheBall) {
     EXPECT_TRUE(shownSegments().empty());
 }
 
-TEST_F(ShootPowerMeterTest, TheMeterRestsOnceTheHalfIsOver) {
-    player.ShootPower = 2000;
-    game::InitGame::halfComplete = true;
-    step(10);
-    EXPECT_FLOAT_EQ(player.ShootPower, 2000);
+TEST_F(ShootPowerMeterTest, TheMeterRestsWhilePlayIsPausedOrOver) {
+    struct Stop {
+        const char* name;
+        bool* flag;
+    };
+    const Stop stops[] = {
+        {"paused", &game::PauseController::isPaused},
+        {"the half is over", &game::InitGame::halfComplete},
+        {"the match is over", &game::InitGame::matchcomplete},
+    };
+    for (const Stop& s : stops) {
+        SCOPED_TRACE(s.name);
+        player.ShootPower = 2000;
+        *s.flag = true;
+        step(10);
+        EXPECT_FLOAT_EQ(player.ShootPower, 2000);
+        *s.flag = false;
+    }
 }

@@ -52,7 +52,7 @@ game::HumanTeamSetup humanTeamSetup(Engine& engine) {
     setup.passButtonSel = pictures.button(ControlButton::Pass, true);
     setup.shootButtonSel = pictures.button(ControlButton::Shoot, true);
     setup.tackleButtonSel = pictures.button(ControlButton::Tackle, true);
-    setup.joystickStick = pictures.joystick()[0];
+    setup.joystickTexture = pictures.joystick();
     setup.highlight = pictures.highlight();
     for (int step = 1; step <= ControlPictures::shotPowerSteps; ++step)
         setup.shootPowerSegments[static_cast<std::size_t>(step - 1)] = pictures.shotPowerSegment(step);
