@@ -1,6 +1,7 @@
 #include "app/MatchReport.h"
 
 #include "match/GameManager.h"
+#include "match/PlayerPosition.h"
 
 #include <cstdio>
 
@@ -38,7 +39,7 @@ void MatchReport::watch(const game::GameManager& match) {
         kickOffDue_ = true;
     }
     if (match.IsGameReady && !wasLive_ && kickOffDue_) {
-        note(match, "kick-off");
+        note(match, "kick-off, " + (game::PlayerPosition::PlayerTurn ? match.playerTeamName : match.opponentTeamName));
         kickOffDue_ = false;
     }
     wasLive_ = match.IsGameReady;

@@ -4,6 +4,7 @@
 #include "ball/GoalCeleberationManager.h"
 #include "ball/MatchBallLookup.h"
 #include "hud_audio/AudioManager.h"
+#include "match/ComputerKickOffTaker.h"
 #include "match/GameManager.h"
 #include "match/PlayerPosition.h"
 #include "platform/core/Clock.h"
@@ -69,6 +70,7 @@ void OGTController::countGoal() {
 
 void OGTController::StartPlay() {
     if (halfHasEnded()) return;
+    if (ppp) ppp->MakeAPassMethod();
     GameManager& match = GameManager::SharedObject();
     match.isTimeActive = true;
     match.IsGameReady = true;

@@ -5,7 +5,7 @@
 
 namespace game {
 
-class AI_Striker;
+class ComputerKickOffTaker;
 class BallScript;
 class ButtonAction;
 
@@ -34,7 +34,7 @@ public:
     SceneObjectRef opactcam;
     // The striker who kicks off after the goal; empty while the computer's team is not in
     // the scene, and then play simply goes live again.
-    AI_Striker* ppp = nullptr;
+    ComputerKickOffTaker* ppp = nullptr;
     // A half that ends meanwhile leaves the kick-off to the dialogs' buttons.
     SceneObjectRef halfTimeDialog;
     SceneObjectRef matchCompleteDialog;

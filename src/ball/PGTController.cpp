@@ -29,7 +29,7 @@ void PGTController::onTriggerEnter(platform::Collider&) {
     showGoalCamera();
     std::ostringstream line;
     line << "PGTController: goal camera distance " << camDistance;
-    platform::Log::info(line.str());
+    platform::Log::debug(line.str());
     AudioManager::PlayOnGoalRoar();
     GameManager& match = GameManager::SharedObject();
     match.isTimeActive = false;

@@ -39,7 +39,8 @@ void PlayerPosition::findSceneObjects() {
     gui_ = engine().system<platform::Gui>();
     if (!gui_) platform::Log::error("kick-off taker '" + name + "': no Gui system, so no kick-off button");
     clips_ = gameObject().getComponentInChildren<platform::ClipPlayer>();
-    if (!passingPlayer) platform::Log::warning("kick-off taker '" + name + "': nobody to pass to, the kick-off only starts play");
+    if (!passingPlayer)
+        platform::Log::warning("kick-off taker '" + name + "': nobody to pass to, the kick-off only starts play");
 }
 
 void PlayerPosition::placeForKickOff() {

@@ -10,6 +10,7 @@
 #include "ball/OGTController.h"
 #include "ball/PGTController.h"
 #include "content/stadium/GoalBuilder.h"
+#include "match/ComputerKickOffTaker.h"
 #include "match/MatchDialogs.h"
 #include "match/PlayerPosition.h"
 #include "platform/physics/BoxCollider.h"
@@ -84,7 +85,16 @@ protected:
     game::PlacedGoals goals;
 };
 
+// Stands in the computer's striker for the goal restart: counts its kick-off passes.
+struct CountingKickOffTaker : platform::Behaviour, game::ComputerKickOffTaker {
+    int passes = 0;
+    void MakeAPassMethod() override { ++passes; }
+    void setKickOffHome(platform::Vec3) override {}
+};
+
 TEST_F(GoalTriggerTest, AGoalByTheHumanCountsAtOnePointTwoAndTheComputerKicksOffAtEightPointTwo) {
+    auto& striker = engine.createObject("ComputerPlayer").addComponent<CountingKickOffTaker>();
+    goals.opponentGoalTrigger->ppp = &striker;
     ASSERT_TRUE(game::PlayerPosition::PlayerTurn);
     const float t = shootAt(1);
     EXPECT_FALSE(match().isTimeActive);
@@ -115,6 +125,7 @@ TEST_F(GoalTriggerTest, AGoalByTheHumanCountsAtOnePointTwoAndTheComputerKicksOff
     EXPECT_NEAR(now() - t, 8.2f, 3 * frame);
     EXPECT_TRUE(match().isTimeActive);
     EXPECT_EQ(match().playerTeamGoals, 1);
+    EXPECT_EQ(striker.passes, 1) << "the striker kicks off as play goes live";
 }
 
 TEST_F(GoalTriggerTest, AHalfThatEndsBeforeTheKickOffLeavesPlayStopped) {

@@ -13,14 +13,21 @@
 #include "content/stadium/BallModel.h"
 #include "content/stadium/SkyDome.h"
 #include "content/stadium/StadiumBuilder.h"
+#include "ai_team/AI_Striker.h"
+#include "ai_team/ComputerTeamPlacement.h"
 #include "ball/BallPlacement.h"
+#include "ball/OGTController.h"
+#include "ball/PGTController.h"
 #include "ball/BallStopPlacement.h"
 #include "ball/BallScript.h"
 #include "human_team/HumanTeamPlacement.h"
+#include "human_team/Player.h"
 #include "match/InitGamePlacement.h"
+#include "match/KickOffPlacement.h"
 #include "match/MatchDialogs.h"
 #include "platform/animation/ClipPlayer.h"
 #include "platform/core/Engine.h"
+#include "platform/gui/GuiStyle.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 
@@ -59,15 +66,52 @@ game::HumanTeamSetup humanTeamSetup(Engine& engine) {
     return setup;
 }
 
-void placeTeams(Engine& engine) {
-    game::placeHumanTeam(engine, humanTeamSetup(engine));
-    for (int i = 0; i < Formation::outfieldCount; ++i)
-        standInFormation(PlayerModel::build(engine, nullptr, KitSide::Computer, "ComputerPlayer", i + 3),
-                         Formation::mirrored(Formation::humanOutfield[static_cast<std::size_t>(i)]), -90);
+struct Teams {
+    game::HumanTeam human;
+    std::vector<game::AI_Striker*> strikers;
+};
+
+Teams placeTeams(Engine& engine, const Stadium& stadium) {
+    Teams teams;
+    teams.human = game::placeHumanTeam(engine, humanTeamSetup(engine));
+    game::ComputerTeamSetup computer;
+    computer.buildPlayerModel = [&engine](Transform& parent, int look) {
+        PlayerModel::build(engine, &parent, KitSide::Computer, "Model", look + 3);
+    };
+    computer.goal = &stadium.playerGoal.root->transform();
+    teams.strikers = game::placeComputerStrikers(engine, computer);
     standInFormation(GoalkeeperModel::build(engine, nullptr, KitSide::Player, "PlayerGoalkeeper"),
                      Formation::humanKeeper, 90);
     standInFormation(GoalkeeperModel::build(engine, nullptr, KitSide::Computer, "OpponentGoalkeeper"),
                      Formation::mirrored(Formation::humanKeeper), -90);
+    return teams;
+}
+
+// Beside the ball at the centre spot, facing the computer's half, and the two takers' places.
+constexpr Vec3 humanTakerBesideTheBall{-0.8f, 0, 0};
+constexpr Vec3 humanTakerAwayFromTheBall{-9.5f, 0, -1.5f};
+constexpr Vec3 computerKickOffSpot{0.8f, 0, 0};
+
+// The human's kick-off is taken by its attacker nearest the centre, passing to the other; the
+// computer's by its middle striker, who also restarts play after the human scores.
+void placeKickOffs(const Teams& teams, const game::PlacedGoals& goals) {
+    std::vector<game::Player*> attackers;
+    for (game::Player* p : teams.human.players)
+        if (p->playerType == game::Player::PlayerType::AttackerLeft ||
+            p->playerType == game::Player::PlayerType::AttackerRight)
+            attackers.push_back(p);
+    if (attackers.size() >= 2) {
+        GuiStyle button;
+        button.normalBackground = ContentKit::shared().controls().button(ControlButton::Pass, false).get();
+        button.activeBackground = ContentKit::shared().controls().button(ControlButton::Pass, true).get();
+        game::placePlayerPosition(attackers[0]->gameObject(), humanTakerBesideTheBall, humanTakerAwayFromTheBall,
+                                  attackers[1]->transform(), button);
+        goals.playerGoalTrigger->starterPlayer = attackers[0]->gameObject();
+    }
+    if (!teams.strikers.empty()) {
+        game::placeOpponentPosition(teams.strikers.front()->gameObject(), computerKickOffSpot);
+        goals.opponentGoalTrigger->ppp = teams.strikers.front();
+    }
 }
 
 // One spectator on every third place the stands offer: a full-looking crowd at a third of
@@ -108,13 +152,15 @@ void MatchSceneBuilder::build(Engine& engine) {
     Stadium stadium = StadiumBuilder::build(engine);
     placeGround(engine);
     game::BallScript& ball = game::placeBall(engine, [](Engine& e) -> GameObject& { return BallModel::build(e); });
-    placeTeams(engine);
+    Teams teams = placeTeams(engine, stadium);
     game::placeCrowd(engine, crowdSeats(stadium));
     game::MatchDialogs dialogs = game::placeMatchDialogs(engine);
     Camera& camera = placeCameraRig(engine, dialogs);
-    game::placeGoals(engine, stadium.playerGoal, stadium.opponentGoal, ball.gameObject(), dialogs);
+    game::PlacedGoals goals = game::placeGoals(engine, stadium.playerGoal, stadium.opponentGoal, ball.gameObject(), dialogs);
     game::placeBallStops(stadium.ballStopWalls);
     game::placeCelebration(engine, &camera);
+    placeKickOffs(teams, goals);
+    game::placePauseController(engine);
 }
 
 }  // namespace content

@@ -1,0 +1,312 @@
+#include "ai_team/ComputerOutfieldPlayer.h"
+
+#include "ball/BallScript.h"
+#include "hud_audio/AudioManager.h"
+#include "match/GameManager.h"
+#include "platform/animation/ClipPlayer.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/physics/Rigidbody.h"
+
+#include <string>
+
+namespace game {
+
+using platform::Quat;
+using platform::Transform;
+using platform::Vec3;
+
+namespace {
+// Only the yaw of a rotation: a player turning to face a point never leans toward it.
+Quat yawOnly(Quat q) { return Quat{0, q.y, 0, q.w}.normalized(); }
+}  // namespace
+
+// --- Scene start ------------------------------------------------------------------------------
+
+void ComputerOutfieldPlayer::start() {
+    InitialPosition = transform().position();
+    targetPosition = InitialPosition;
+    findTheBall();
+    takeFormationSlot();
+    collectTagged("Player", opponents);
+    clips_ = gameObject().getComponentInChildren<platform::ClipPlayer>();
+    const std::string& name = gameObject().name();
+    if (!clips_) platform::Log::warning("computer player '" + name + "': no animated model, so no clips");
+    if (!goal) platform::Log::warning("computer player '" + name + "': no goal to attack, so it never carries the ball or shoots");
+}
+
+void ComputerOutfieldPlayer::findTheBall() {
+    FootBall = engine().findWithTag("TheSoccerBall");
+    FootBallScript = FootBall ? FootBall->getComponent<BallScript>() : nullptr;
+    ballBody_ = FootBall ? FootBall->getComponent<platform::Rigidbody>() : nullptr;
+    if (!FootBallScript)
+        platform::Log::error("computer player '" + gameObject().name() + "': no ball tagged \"TheSoccerBall\"; it only stands");
+    else if (!ballBody_)
+        platform::Log::warning("computer player '" + gameObject().name() + "': the ball has no rigid body, so its kicks do not move it");
+}
+
+void ComputerOutfieldPlayer::takeFormationSlot() {
+    const FormationSlot::Offsets offsets = FormationSlot::takeFirstFree(rules_.formationSlots);
+    zOffset = offsets.zOffset;
+    xOffset = offsets.xOffset;
+}
+
+void ComputerOutfieldPlayer::collectTagged(std::string_view tag, std::vector<Transform*>& nodes) const {
+    nodes.clear();
+    for (platform::GameObject* object : engine().findAllWithTag(tag)) nodes.push_back(&object->transform());
+}
+
+// --- What a player sees -----------------------------------------------------------------------
+
+Vec3 ComputerOutfieldPlayer::ballPosition() const { return FootBall ? FootBall->transform().position() : Vec3{}; }
+
+float ComputerOutfieldPlayer::distanceToBall() const { return Vec3::distance(ballPosition(), transform().position()); }
+
+bool ComputerOutfieldPlayer::ballIsLoose() const { return FootBallScript && !FootBallScript->ownerPlayer; }
+
+bool ComputerOutfieldPlayer::HasTheBall() const { return FootBallScript && FootBallScript->ownerPlayer == &transform(); }
+
+bool ComputerOutfieldPlayer::TeamHasTheBall() const {
+    const Transform* holder = FootBallScript ? FootBallScript->ownerPlayer : nullptr;
+    return holder && holder->gameObject().name() == gameObject().name();
+}
+
+bool ComputerOutfieldPlayer::OpponentNearBy() const {
+    const Vec3 me = transform().position();
+    for (const Transform* opponent : opponents)
+        if (Vec3::distance(opponent->position(), me) < opponentNearDistance) return true;
+    return false;
+}
+
+Transform* ComputerOutfieldPlayer::ControllablePlayer() const {
+    Transform* self = &transform();
+    if (HasTheBall() || !FootBall) return self;
+    const Vec3 ball = ballPosition();
+    Transform* candidate = self;
+    float candidateDistance = Vec3::distance(ball, self->position());
+    for (Transform* mate : roleGroup()) {
+        const float distance = Vec3::distance(ball, mate->position());
+        if (distance - candidateDistance >= activeMargin) continue;
+        candidate = mate;
+        candidateDistance = distance;
+    }
+    return candidate;
+}
+
+void ComputerOutfieldPlayer::WaitForPass() { waitForPass = passWaitSeconds; }
+
+// --- Steps of the per-frame decision ----------------------------------------------------------
+
+bool ComputerOutfieldPlayer::setPiecePending(const GameManager& match) {
+    return match.OpponentMadeFoul || match.PlayerMadeFoul || match.PlayerGotCornerKick || match.OpponentGotCornerKick;
+}
+
+void ComputerOutfieldPlayer::standFacingTheBall() {
+    transform().setRotation(facingAlong((ballPosition() - transform().position()).normalized()));
+    play(idleClip);
+}
+
+void ComputerOutfieldPlayer::pickUpLooseBall(const GameManager& match) {
+    if (distanceToBall() < ballReach && match.IsGameReady) FootBallScript->SetOwnerIfPossible(&transform());
+}
+
+// A ball held by a team-mate is never chased; a loose one is chased also while play is
+// stopped, and the chase then leads home.
+bool ComputerOutfieldPlayer::shouldChase(const GameManager& match) const {
+    return (waitForPass <= 0 || distanceToBall() < chaseWhileWaitingWithin) && isActivePlayer() && !HasTheBall() &&
+           (ballIsLoose() || (!TeamHasTheBall() && match.IsGameReady));
+}
+
+bool ComputerOutfieldPlayer::shouldSupport(const GameManager& match) const {
+    return waitForPass <= 0 && !isActivePlayer() && !HasTheBall() && match.IsGameReady;
+}
+
+// The holder is always its role's active player.
+bool ComputerOutfieldPlayer::shouldCarry(const GameManager& match) const { return HasTheBall() && match.IsGameReady; }
+
+void ComputerOutfieldPlayer::playIdleWhenStill() {
+    if (!isMoving && !playing(idleClip) && !playing(shotClip) && !playing(passClip) && !playing(tackleClip))
+        play(idleClip);
+}
+
+void ComputerOutfieldPlayer::tackleWithinReach(const GameManager& match) {
+    if (distanceToBall() >= ballReach || !isActivePlayer() || HasTheBall() || playing(tackleClip) || !match.IsGameReady)
+        return;
+    if (const Transform* holder = FootBallScript->ownerPlayer)
+        if (auto* holderClips = holder->gameObject().getComponentInChildren<platform::ClipPlayer>())
+            holderClips->play(tackleClip);
+    FootBallScript->SetOwner(&transform());
+    timeToPass = passLockAfterTackle;
+}
+
+void ComputerOutfieldPlayer::countDownPassTimers() {
+    const float dt = clock().deltaTime();
+    timeToPass -= dt;
+    waitForPass -= dt;
+}
+
+void ComputerOutfieldPlayer::standOnTheGround() {
+    Vec3 p = transform().position();
+    p.y = 0;
+    transform().setPosition(p);
+}
+
+void ComputerOutfieldPlayer::faceGoal() {
+    if (goal) transform().setRotation(facingAlong((goal->position() - transform().position()).normalized()));
+}
+
+// --- Chase and press --------------------------------------------------------------------------
+
+void ComputerOutfieldPlayer::MoveTowardsTheBall() {
+    if (playing(shotClip) || playing(passClip)) return;
+    isMoving = true;
+    targetPosition = chaseTarget();
+    const Vec3 me = transform().position();
+    if (clock().time() - lastTime > secondsBetweenTurns) {
+        turnToward(facingAlong((targetPosition - me).normalized()));
+        lastTime = clock().time();
+    }
+    if (Vec3::distance(me, targetPosition) > chaseArrival && !playing(tackleClip)) {
+        runForward(runFactor);
+    } else {
+        isMoving = false;
+        turnToFaceAboutVertical(ballPosition());
+    }
+    playRunOrIdle(isMoving || playing(tackleClip));
+}
+
+// Against a holder the active player marks from its own-goal side of the ball, then goes
+// straight for the ball, and so on; a loose ball it always goes for.
+Vec3 ComputerOutfieldPlayer::chaseTarget() {
+    const Vec3 ball = ballPosition();
+    Vec3 target = InitialPosition;
+    if (rules_.chaseBand.holds(ball.x)) {
+        runPressingClock();
+        target = Attack || ballIsLoose() ? ball : Vec3{ball.x + rules_.markingDistance, ball.y, ball.z};
+    }
+    if (!GameManager::SharedObject().IsGameReady) target = InitialPosition;
+    return onOwnLevel(target);
+}
+
+// Runs only while the active player chases inside its band, and keeps its value when the ball
+// leaves the band.
+void ComputerOutfieldPlayer::runPressingClock() {
+    AttackTime += clock().deltaTime();
+    if (!Attack && AttackTime > rules_.markFor) {
+        Attack = true;
+        AttackTime = 0;
+    } else if (Attack && AttackTime > rules_.pressFor) {
+        Attack = false;
+        AttackTime = 0;
+    }
+}
+
+// --- Support run ------------------------------------------------------------------------------
+
+void ComputerOutfieldPlayer::MoveForward() {
+    targetPosition = supportTarget();
+    const Quat facing = facingAlong((targetPosition - transform().position()).normalized());
+    if (Vec3::distance(transform().position(), targetPosition) > supportArrival && !playing(tackleClip)) {
+        isMoving = true;
+        if (clock().time() - lastTime > secondsBetweenTurns) {
+            turnToward(facing);
+            lastTime = clock().time();
+        }
+        runForward(rules_.supportSpeedFactor);
+    } else {
+        isMoving = false;
+        turnToFaceAboutVertical(ballPosition());
+    }
+    playRunOrIdle(isMoving || playing(shotClip) || playing(tackleClip));
+}
+
+// Ahead of the ball toward the attacked goal while the side holds it, behind it otherwise (for
+// a positive xOffset), and out to the side unless that leaves the pitch.
+Vec3 ComputerOutfieldPlayer::supportTarget() const {
+    const Vec3 ball = ballPosition();
+    if (!rules_.supportBand.holds(ball.x)) return onOwnLevel(InitialPosition);
+    const auto along = static_cast<float>(xOffset), across = static_cast<float>(zOffset);
+    const float x = TeamHasTheBall() ? ball.x - along : ball.x + along;
+    const float wide = ball.z + across;
+    const float z = wide > -supportWidth && wide < supportWidth ? wide : ball.z;
+    return onOwnLevel({x, 0, z});
+}
+
+// --- Carry toward goal ------------------------------------------------------------------------
+
+// The ball travels in front of its holder, so this is a dribble toward goal until the holder
+// passes or shoots.
+void ComputerOutfieldPlayer::MoveForGoal() {
+    if (!goal || playing(shotClip) || playing(passClip)) return;
+    isMoving = true;
+    play(runClip);
+    targetPosition = onOwnLevel(goal->position());
+    turnToFaceAboutVertical(targetPosition);
+    if (Vec3::distance(transform().position(), targetPosition) > carryArrival && !playing(tackleClip))
+        runForward(runFactor);
+}
+
+// --- Kicks ------------------------------------------------------------------------------------
+
+void ComputerOutfieldPlayer::releaseBall() {
+    if (FootBallScript) FootBallScript->SetFree();
+}
+
+void ComputerOutfieldPlayer::turnToReceiver(const Transform& receiver) {
+    transform().setRotation(yawOnly(facingAlong((receiver.position() - transform().position()).normalized())));
+}
+
+void ComputerOutfieldPlayer::kickAlongFacing(float pitchChange, float impulse) {
+    if (!FootBall || !ballBody_) return;
+    Transform& ball = FootBall->transform();
+    ball.setRotation(Quat::euler(transform().eulerAngles() + Vec3{pitchChange, 0, 0}));
+    ballBody_->addImpulse(ball.forward() * impulse);
+}
+
+void ComputerOutfieldPlayer::shootAlongFacing(float pitchChange, float impulse) {
+    AudioManager::PlayKickSound();
+    releaseBall();
+    if (FootBallScript) FootBallScript->isKicked = true;
+    kickAlongFacing(pitchChange, impulse);
+}
+
+// --- Moving and turning -----------------------------------------------------------------------
+
+Vec3 ComputerOutfieldPlayer::onOwnLevel(Vec3 point) const { return {point.x, transform().position().y, point.z}; }
+
+void ComputerOutfieldPlayer::runForward(float speedFactor) {
+    const float speed = static_cast<float>(moveSpeed) * speedFactor;
+    transform().setPosition(transform().position() + transform().forward() * (speed * clock().deltaTime()));
+}
+
+// Facing nowhere in particular (a target right underfoot) keeps the player as it is, rather
+// than snapping it round to face +z.
+Quat ComputerOutfieldPlayer::facingAlong(Vec3 direction) const {
+    return direction.sqrMagnitude() > 0 ? Quat::lookRotation(direction) : transform().rotation();
+}
+
+void ComputerOutfieldPlayer::turnToward(Quat rotation) {
+    transform().setRotation(Quat::slerp(transform().rotation(), rotation, clock().deltaTime() * turnRate));
+}
+
+void ComputerOutfieldPlayer::turnToFaceAboutVertical(Vec3 point) {
+    turnToward(yawOnly(facingAlong((point - transform().position()).normalized())));
+}
+
+// --- Clips ------------------------------------------------------------------------------------
+
+void ComputerOutfieldPlayer::playRunOrIdle(bool running) {
+    if (!running)
+        play(idleClip);
+    else if (!playing(runClip) && !playing(shotClip) && !playing(tackleClip))
+        play(runClip);
+}
+
+bool ComputerOutfieldPlayer::playing(const char* clip) const { return clips_ && clips_->isPlaying(clip); }
+
+void ComputerOutfieldPlayer::play(const char* clip) {
+    if (clips_) clips_->play(clip);
+}
+
+}  // namespace game

@@ -1,0 +1,196 @@
+#pragma once
+
+#include "ai_team/RoleRules.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Quat.h"
+#include "platform/core/Vec3.h"
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+class ClipPlayer;
+class GameObject;
+class Rigidbody;
+class Transform;
+}  // namespace platform
+
+namespace game {
+
+class BallScript;
+class GameManager;
+
+// What every outfield player of the computer's team has in common, whatever its role. There is
+// no coordinator: each frame each player decides for itself, from the ball, its holder, the
+// match state's flags and its own timers, whether to chase the ball, press its holder, run in
+// support, carry the ball toward goal, pass, shoot or walk home. Players of one role agree only
+// on who the role's active player is (the one that goes for the ball), by the same rule
+// computed by each, and each takes one of the role's formation slots when the scene starts it.
+//
+// A role (AI_Striker and the roles to come) supplies its RoleRules, its list of fellow role
+// players, its own per-frame decision built from the steps here, and its pass and shot
+// sequences built from the kicks here.
+//
+// Pitch frame: the computer's team attacks the goal at -x and defends the one at +x in both
+// halves; z runs across the pitch, y is height.
+class ComputerOutfieldPlayer : public platform::Behaviour {
+public:
+    static constexpr std::int32_t defaultMoveSpeed = 5;
+    // Chases and carries run at moveSpeed times this.
+    static constexpr float runFactor = 0.65f;
+    // Closer than this to the ball, a player picks up a loose ball and tackles its holder.
+    static constexpr float ballReach = 0.5f;
+    // A ball this close is chased even while the player waits for a pass.
+    static constexpr float chaseWhileWaitingWithin = 5.0f;
+    // A human player closer than this makes the holder pass.
+    static constexpr float opponentNearDistance = 2.0f;
+    // A player later in the role's list is the active player unless it is at least this much
+    // further from the ball.
+    static constexpr float activeMargin = 1.0f;
+    // Chases and support runs change course at most this often, in visible steps.
+    static constexpr float secondsBetweenTurns = 0.3f;
+    // A turn takes this share of the way per second of frame time (all of it below 100
+    // frames a second).
+    static constexpr float turnRate = 100.0f;
+    // How near each move comes to its target before the player stands.
+    static constexpr float chaseArrival = 0.4f;
+    static constexpr float supportArrival = 2.0f;
+    static constexpr float carryArrival = 0.5f;
+    // A support position across the pitch is kept strictly inside this, else it is level with
+    // the ball.
+    static constexpr float supportWidth = 37.0f;
+    // After a tackle the ball is carried at least this long before a pass.
+    static constexpr float passLockAfterTackle = 5.0f;
+    static constexpr float passWaitSeconds = 1.0f;
+    // A pass or shot leaves the foot this long after its clip starts.
+    static constexpr float kickDelay = 0.3f;
+    // The lift of a pass per unit of progress, as a change of pitch (negative lifts).
+    static constexpr float passPitchPerProgress = -25.0f;
+
+    // The human team's outfield players, as the scene started this player.
+    std::vector<platform::Transform*> opponents;
+    // The goal this player attacks: the one at -x. Set by the scene.
+    platform::Transform* goal = nullptr;
+    std::int32_t moveSpeed = defaultMoveSpeed;
+    // Home: where the scene started the player. The kick-off moves it for the striker that
+    // kicks off.
+    platform::Vec3 InitialPosition;
+    // The point the current move steers for.
+    platform::Vec3 targetPosition;
+    platform::GameObject* FootBall = nullptr;
+    BallScript* FootBallScript = nullptr;
+    // This player's support position, relative to the ball, from its formation slot.
+    std::int32_t zOffset = 0;
+    std::int32_t xOffset = 0;
+    // The charge of a pass, which lifts it; nothing charges it, so passes stay flat.
+    float progress = 0;
+    // A pass needs this below 0; set by a tackle, counting down every frame.
+    float timeToPass = 0;
+    // While above 0 the player chases only a ball within 5 and makes no support run.
+    float waitForPass = 0;
+    // The player moved, or was set to move, this frame.
+    bool isMoving = false;
+    // Game clock of the last course change of a chase or support run.
+    float lastTime = 0;
+    // The pressing cycle: seconds in the current phase, and whether the phase is the one of
+    // going straight for a held ball.
+    float AttackTime = 0;
+    bool Attack = false;
+
+    bool HasTheBall() const;
+    // Someone holds the ball, and that someone is a computer outfield player (any role).
+    bool TeamHasTheBall() const;
+    bool OpponentNearBy() const;
+    // The active player of the role: the holder if this player holds the ball, else the
+    // nearest to the ball, except that a later entry of the role's list wins unless it is at
+    // least activeMargin further away. Computed afresh at every call.
+    platform::Transform* ControllablePlayer() const;
+    // Chase and press: at the ball or at the marking position in the role's chase band, home
+    // outside it or while play is stopped.
+    void MoveTowardsTheBall();
+    // Support run: to the position the formation slot gives relative to the ball inside the
+    // role's support band, home outside it.
+    void MoveForward();
+    // Carries the ball toward goal.
+    void MoveForGoal();
+    void WaitForPass();
+
+    // Home and target where it stands; finds the ball, the human players and its model, and
+    // takes a formation slot.
+    void start() override;
+
+protected:
+    static constexpr const char* idleClip = "reposo";
+    static constexpr const char* runClip = "corriendo";
+    static constexpr const char* tackleClip = "entrada";
+    static constexpr const char* passClip = "pase";
+    static constexpr const char* shotClip = "tiro";
+
+    explicit ComputerOutfieldPlayer(const RoleRules& rules) : rules_(rules) {}
+
+    // The players of this one's role, itself included, in the order the tag search gave them.
+    virtual const std::vector<platform::Transform*>& roleGroup() const = 0;
+    // Every active object tagged `tag`, in tag-search order.
+    void collectTagged(std::string_view tag, std::vector<platform::Transform*>& nodes) const;
+
+    bool ballInScene() const { return FootBallScript != nullptr; }
+    platform::Vec3 ballPosition() const;
+    float distanceToBall() const;
+    bool ballIsLoose() const;
+    bool isActivePlayer() const { return ControllablePlayer() == &transform(); }
+
+    // --- Steps of the per-frame decision, in the order a role takes them ---
+    static bool setPiecePending(const GameManager& match);
+    // While a set piece is pending: face the ball and stand.
+    void standFacingTheBall();
+    void pickUpLooseBall(const GameManager& match);
+    // The usual rules for the chase, the support run and the carry.
+    bool shouldChase(const GameManager& match) const;
+    bool shouldSupport(const GameManager& match) const;
+    bool shouldCarry(const GameManager& match) const;
+    void playIdleWhenStill();
+    // Takes the ball from its holder (or a loose one) within reach in live play. The holder's
+    // tackle clip and the pass lock happen even when the ball refuses.
+    void tackleWithinReach(const GameManager& match);
+    void countDownPassTimers();
+    void standOnTheGround();
+    // At once, toward the goal's point, height included.
+    void faceGoal();
+
+    // --- The kicks that the pass and shot sequences are made of ---
+    void releaseBall();
+    // At once and about the vertical axis only, so the pass stays flat.
+    void turnToReceiver(const platform::Transform& receiver);
+    // Turns the ball to this player's facing with its pitch changed by pitchChange degrees
+    // (negative lifts) and drives it along its new forward direction.
+    void kickAlongFacing(float pitchChange, float impulse);
+    // Kick sound, release and the mark of a shot, then the kick.
+    void shootAlongFacing(float pitchChange, float impulse);
+
+    bool playing(const char* clip) const;
+    // Stops every other clip; a clip that is already playing goes on.
+    void play(const char* clip);
+
+private:
+    void findTheBall();
+    void takeFormationSlot();
+    platform::Vec3 chaseTarget();
+    void runPressingClock();
+    platform::Vec3 supportTarget() const;
+    platform::Vec3 onOwnLevel(platform::Vec3 point) const;
+    // Runs along the player's own facing.
+    void runForward(float speedFactor);
+    // The rotation that faces along direction; the current one for a direction of length 0.
+    platform::Quat facingAlong(platform::Vec3 direction) const;
+    void turnToward(platform::Quat rotation);
+    void turnToFaceAboutVertical(platform::Vec3 point);
+    // The run clip while running, unless a tackle or shot clip is on; else the idle clip.
+    void playRunOrIdle(bool running);
+
+    const RoleRules& rules_;
+    platform::ClipPlayer* clips_ = nullptr;
+    platform::Rigidbody* ballBody_ = nullptr;
+};
+
+}  // namespace game

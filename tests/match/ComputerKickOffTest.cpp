@@ -1,0 +1,107 @@
+#include "ai_team/AiTeamFixture.h"
+
+#include "match/KickOffPlacement.h"
+#include "match/OpponentPosition.h"
+#include "match/PlayerPosition.h"
+
+using game::OpponentPosition;
+using game::PlayerPosition;
+using platform::Vec3;
+
+// The centre of the pitch with play stopped: the ball on the spot, the computer's kick-off
+// striker in his place in the computer's half, and a team-mate far ahead of him to pass to.
+class ComputerKickOffTest : public AiTeamFixture {
+protected:
+    static constexpr Vec3 strikersPlace{9, 0, 2};
+    static constexpr Vec3 kickOffSpot{0.6f, 0, 0};
+    static constexpr Vec3 matesPlace{-12, 0, 8};
+
+    ComputerKickOffTest() {
+        PlayerPosition::resetToStartOfRun();
+        putBall(0, 0);
+        match().IsGameReady = false;
+        match().isTimeActive = false;
+    }
+    ~ComputerKickOffTest() override { PlayerPosition::resetToStartOfRun(); }
+
+    // The striker as the match scene makes him, then the scene's start.
+    OpponentPosition& startWithStriker() {
+        OpponentPosition& kickOff = game::placeOpponentPosition(striker.gameObject(), kickOffSpot);
+        step();
+        return kickOff;
+    }
+
+    bool strikerOnTheSpot() const {
+        return Vec3::distance(striker.transform().position(), kickOffSpot) < OpponentPosition::arrivalDistance;
+    }
+
+    // The ball is on its way to the team-mate, flat along the line from the striker.
+    void expectPassToTheMate() const {
+        const Vec3 line = flat(matesPlace - striker.transform().position()).normalized();
+        expectNear(ballVelocity(), line * speedOf(game::AI_Striker::firstPassSpeed), 1e-3f);
+    }
+
+    game::AI_Striker& striker = addStriker(strikersPlace);
+    platform::GameObject& mate = addMate(matesPlace);
+};
+
+TEST_F(ComputerKickOffTest, TheStrikerPassesASecondAfterReachingTheSpotAndPlayIsLive) {
+    PlayerPosition::PlayerTurn = false;
+    startWithStriker();
+    step();
+    EXPECT_EQ(striker.InitialPosition, kickOffSpot) << "his home is the kick-off spot";
+
+    ASSERT_TRUE(stepUntil([&] { return strikerOnTheSpot(); }, 6.0f));
+    // The arrival is seen at the next physics step, one frame or so later.
+    runFor(OpponentPosition::kickOffDelay - 0.05f);
+    EXPECT_FALSE(match().IsGameReady);
+    EXPECT_FALSE(playing(striker.gameObject(), "pase"));
+    runFor(0.1f);
+    EXPECT_TRUE(match().IsGameReady);
+    EXPECT_TRUE(match().isTimeActive);
+    EXPECT_TRUE(playing(striker.gameObject(), "pase"));
+    ASSERT_TRUE(stepUntil([&] { return ballVelocity() != Vec3{}; }, game::AI_Striker::kickDelay + 0.05f));
+    expectPassToTheMate();
+}
+
+TEST_F(ComputerKickOffTest, TheComputerKicksOffOnlyOncePerScene) {
+    PlayerPosition::PlayerTurn = false;
+    startWithStriker();
+    ASSERT_TRUE(stepUntil([&] { return match().IsGameReady; }, 8.0f));
+
+    // The human scores: play stops and the ball is back on the spot, where the striker waits.
+    runFor(1.0f);
+    match().IsGameReady = false;
+    putBall(0, 0);
+    striker.transform().setPosition(kickOffSpot);
+    runFor(3.0f);
+    EXPECT_FALSE(match().IsGameReady) << "the goal trigger's restart is what makes play live again";
+}
+
+TEST_F(ComputerKickOffTest, WhileTheHumanHasTheKickOffTheStrikerStaysHome) {
+    startWithStriker();
+    striker.transform().setPosition(kickOffSpot);
+    runFor(4.0f);
+    EXPECT_EQ(striker.InitialPosition, strikersPlace);
+    EXPECT_LE(flatDistance(striker.transform().position(), strikersPlace), game::AI_Striker::chaseArrival);
+    EXPECT_FALSE(match().IsGameReady);
+
+    // The human scores in a half he kicked off: now the striker's arrival kicks off once.
+    PlayerPosition::PlayerTurn = false;
+    ASSERT_TRUE(stepUntil([&] { return match().IsGameReady; }, 8.0f));
+    EXPECT_TRUE(strikerOnTheSpot());
+}
+
+TEST_F(ComputerKickOffTest, WithoutAStrikerPlayStillGoesLive) {
+    PlayerPosition::PlayerTurn = false;
+    platform::GameObject& stranger = engine.createObject("Stranger");
+    stranger.transform().setPosition(kickOffSpot);
+    LogLines log;
+    game::placeOpponentPosition(stranger, kickOffSpot);
+    step();
+    EXPECT_TRUE(log.said("no striker"));
+    runFor(OpponentPosition::kickOffDelay + 0.05f);
+    EXPECT_TRUE(match().IsGameReady);
+    EXPECT_TRUE(match().isTimeActive);
+    EXPECT_EQ(ballVelocity(), Vec3{});
+}
