@@ -1,11 +1,14 @@
 #include "content/scenes/KickOffSceneBuilder.h"
 
 #include "content/models/GoalkeeperModel.h"
+#include "content/models/KitMaterial.h"
+#include "content/scenes/ContentKit.h"
 #include "content/models/PlayerModel.h"
 #include "content/scenes/KitDressing.h"
 #include "content/scenes/SceneSound.h"
 #include "content/stadium/PitchBuilder.h"
 #include "content/stadium/SkyDome.h"
+#include "match/KickOffPlacement.h"
 #include "platform/animation/ClipPlayer.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
@@ -22,11 +25,30 @@ void showKit(GameObject& model, Vec3 spot) {
     if (auto* clips = model.getComponent<ClipPlayer>()) clips->play("reposo");
 }
 
+// The keeper's kit of the team whose outfield kit this is.
+std::shared_ptr<Texture> keeperKitOf(const Texture& outfieldKit) {
+    const TeamPictures& pictures = ContentKit::shared().teamPictures();
+    for (int team = 0; team < pictures.size(); ++team)
+        if (pictures.of(team).kit.get() == &outfieldKit) return pictures.of(team).keeperKit;
+    return nullptr;
+}
+
+void placeKitDresser(Engine& engine) {
+    game::placeKickOffController(engine, {.playerOutfield = KitMaterial::of(engine, KitSide::Player, KitWearer::Outfield),
+                                          .computerOutfield = KitMaterial::of(engine, KitSide::Computer, KitWearer::Outfield),
+                                          .playerCloseup = KitMaterial::of(engine, KitSide::Player, KitWearer::Closeup),
+                                          .computerCloseup = KitMaterial::of(engine, KitSide::Computer, KitWearer::Closeup),
+                                          .playerKeeper = KitMaterial::of(engine, KitSide::Player, KitWearer::Goalkeeper),
+                                          .computerKeeper = KitMaterial::of(engine, KitSide::Computer, KitWearer::Goalkeeper),
+                                          .keeperKitOf = keeperKitOf});
+}
+
 }  // namespace
 
 void KickOffSceneBuilder::build(Engine& engine) {
     KitDressing::dressDefaultIfBare(engine);
     placeSceneSound(engine);
+    placeKitDresser(engine);
     PitchBuilder::build(engine, nullptr);
     SkyDome::build(engine, nullptr);
     showKit(GoalkeeperModel::build(engine, nullptr, KitSide::Player, "PlayerGoalkeeper"), {-3.0f, 0, 2});
