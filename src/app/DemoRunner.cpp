@@ -44,13 +44,14 @@ void playSecondHalf(Engine& engine, game::GameManager& match) {
 
 }  // namespace
 
-int DemoRunner::run() {
+DemoRunner::Result DemoRunner::play() {
+    Result result;
     Engine engine;
     engine.random().seed(options_.seed.value_or(defaultSeed));
     std::string error;
     if (!installGameSystems(engine, options_, std::make_unique<SilentAudioBackend>(), error)) {
-        std::fprintf(stderr, "touchline: %s\n", error.c_str());
-        return 1;
+        result.report.push_back("touchline: " + error);
+        return result;
     }
     game::GameManager& match = game::GameManager::SharedObject();
     pickTeams(match);
@@ -60,12 +61,11 @@ int DemoRunner::run() {
     engine.loadScene(content::MatchSceneBuilder::name);
 
     const auto started = std::chrono::steady_clock::now();
-    long frames = 0;
-    bool secondHalf = false, finished = false;
-    while (!finished && frames < frameLimit) {
+    bool secondHalf = false;
+    while (!result.finished && result.frames < frameLimit) {
         autopilot.drive();
         engine.step(frameSeconds);
-        ++frames;
+        ++result.frames;
         report.watch(match);
         if (!secondHalf && match.ShowHalfTimeDialog) {
             report.endHalf(match);
@@ -74,21 +74,27 @@ int DemoRunner::run() {
             secondHalf = true;
         } else if (secondHalf && match.ShowMatchEndDialog) {
             report.endHalf(match);
-            finished = true;
+            result.finished = true;
         }
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    result.simulatedSecondsPerSecond = wall > 0 ? static_cast<double>(result.frames) * frameSeconds / wall : 0.0;
 
-    std::printf("Touchline Cup, quick match: %s v %s\n", match.playerTeamName.c_str(), match.opponentTeamName.c_str());
-    for (const std::string& line : report.lines()) std::printf("%s\n", line.c_str());
-    if (finished)
-        std::printf("final score: %s %d - %d %s\n", match.playerTeamName.c_str(), match.playerTeamGoals,
-                    match.opponentTeamGoals, match.opponentTeamName.c_str());
+    result.report.push_back("Touchline Cup, quick match: " + match.playerTeamName + " v " + match.opponentTeamName);
+    result.report.insert(result.report.end(), report.lines().begin(), report.lines().end());
+    if (result.finished)
+        result.report.push_back("final score: " + match.playerTeamName + " " + std::to_string(match.playerTeamGoals) +
+                                " - " + std::to_string(match.opponentTeamGoals) + " " + match.opponentTeamName);
     else
-        std::printf("the match did not finish within %ld frames\n", frameLimit);
-    std::printf("frames %ld, %.0f simulated seconds per second\n", frames,
-                wall > 0 ? static_cast<double>(frames) * frameSeconds / wall : 0.0);
-    return finished ? 0 : 1;
+        result.report.push_back("the match did not finish within " + std::to_string(frameLimit) + " frames");
+    return result;
+}
+
+int DemoRunner::run() {
+    Result result = play();
+    for (const std::string& line : result.report) std::printf("%s\n", line.c_str());
+    std::printf("frames %ld, %.0f simulated seconds per second\n", result.frames, result.simulatedSecondsPerSecond);
+    return result.finished ? 0 : 1;
 }
 
 }  // namespace app

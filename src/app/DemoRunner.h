@@ -2,6 +2,9 @@
 
 #include "app/AppOptions.h"
 
+#include <string>
+#include <vector>
+
 namespace app {
 
 // --headless --demo: a whole quick match as fast as the machine allows, the human's side
@@ -9,8 +12,19 @@ namespace app {
 // report is the same to the byte on every run; only its last line, the speed, may differ.
 class DemoRunner {
 public:
+    struct Result {
+        // The report, line by line, without the speed.
+        std::vector<std::string> report;
+        bool finished = false;
+        long frames = 0;
+        double simulatedSecondsPerSecond = 0;
+    };
+
     explicit DemoRunner(const AppOptions& options) : options_(options) {}
+    // Plays the match and prints the report; returns the process exit code.
     int run();
+    // Plays the match and hands back the report.
+    Result play();
 
 private:
     AppOptions options_;
