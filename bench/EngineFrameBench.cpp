@@ -1,25 +1,11 @@
+#include "AllocationCounter.h"
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/Engine.h"
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 using namespace platform;
-
-// Counts heap allocations, to show that a steady frame makes none. GCC cannot see that
-// this pair replaces the global operators together, and warns that they mismatch.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-static std::atomic<long> allocations{0};
-void* operator new(std::size_t n) {
-    ++allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 

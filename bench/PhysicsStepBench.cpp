@@ -1,3 +1,5 @@
+#include "AllocationCounter.h"
+
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -8,28 +10,15 @@
 #include <LinearMath/btAlignedAllocator.h>
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cmath>
 #include <cstdlib>
-#include <new>
 #include <vector>
 
 using namespace platform;
 
-// Counts heap allocations, ours and Bullet's, to show that a steady step makes none. GCC cannot
-// see that this pair replaces the global operators together, and warns that they mismatch.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-static std::atomic<long> allocations{0};
-void* operator new(std::size_t n) {
-    ++allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-
 namespace {
 
+// Bullet allocates through its own hook, not operator new: count its allocations too.
 void* countedBulletAlloc(std::size_t n) {
     ++allocations;
     return std::malloc(n);

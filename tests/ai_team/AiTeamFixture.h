@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/LogCapture.h"
+
 #include "ai_team/AI_Striker.h"
 #include "ai_team/ComputerTeamPlacement.h"
 #include "ball/BallPlacement.h"
@@ -34,24 +36,6 @@ inline platform::Vec3 flat(platform::Vec3 v) { return {v.x, 0, v.z}; }
 inline float flatDistance(platform::Vec3 a, platform::Vec3 b) { return platform::Vec3::distance(flat(a), flat(b)); }
 
 // Keeps the warning and error lines said while it lives.
-class LogLines {
-public:
-    LogLines() {
-        previous_ = platform::Log::setSink([this](platform::LogLevel level, std::string_view line) {
-            if (level >= platform::LogLevel::Warning) lines.emplace_back(line);
-        });
-    }
-    ~LogLines() { platform::Log::setSink(previous_); }
-    bool said(std::string_view part) const {
-        for (const auto& l : lines)
-            if (l.find(part) != std::string::npos) return true;
-        return false;
-    }
-    std::vector<std::string> lines;
-
-private:
-    platform::Log::Sink previous_;
-};
 
 // The engine a match scene runs in, with nothing on the pitch yet: physics, touches, the GUI
 // and the sound manager (with silent sound), stepped at 60 frames a second. Every test starts a

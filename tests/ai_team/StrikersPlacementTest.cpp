@@ -93,7 +93,7 @@ TEST_F(StrikersPlacementTest, SlotsGoToTheFirstStrikersOfTheRunAndThenNoMore) {
 }
 
 TEST_F(StrikersPlacementTest, WithoutAGoalTheSceneSaysSo) {
-    LogLines log;
+    LogCapture log{platform::LogLevel::Warning};
     EXPECT_EQ(game::placeComputerStrikers(engine, {}).size(), 3u);
     EXPECT_TRUE(log.said("no goal"));
 }

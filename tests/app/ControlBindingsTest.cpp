@@ -6,8 +6,8 @@
 #include "platform/audio/SilentAudioBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
-#include "platform/store/StoreFixture.h"  // TempFolder
 #include "platform/window/DesktopControls.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "platform/gles/EglOffscreenContext.h"
 #include "platform/gles/GlesRenderer.h"
 #include "platform/render/Camera.h"
-#include "platform/store/StoreFixture.h"  // TempFolder
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

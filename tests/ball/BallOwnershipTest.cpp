@@ -1,9 +1,8 @@
 #include "BallFixture.h"
 
-#include "platform/core/Log.h"
+#include "support/LogCapture.h"
 
 #include <functional>
-#include <vector>
 
 namespace {
 
@@ -153,16 +152,12 @@ TEST_F(BallOwnership, OfferingTheBallToNobodyIsLoggedAndChangesNothing) {
     letCooldownsPass();
     ball.SetOwnerIfPossible(&player);
     ball.isKicked = true;
-    std::vector<std::string> errors;
-    auto previous = platform::Log::setSink([&](platform::LogLevel level, std::string_view line) {
-        if (level == platform::LogLevel::Error) errors.emplace_back(line);
-    });
+    LogCapture log;
 
     ball.SetOwner(nullptr);
     ball.SetOwnerIfPossible(nullptr);
 
-    platform::Log::setSink(previous);
-    EXPECT_EQ(errors.size(), 2u);
+    EXPECT_EQ(log.at(platform::LogLevel::Error).size(), 2u);
     EXPECT_EQ(ball.ownerPlayer, &player);
     EXPECT_TRUE(ball.isKicked);
 }

@@ -5,6 +5,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshFactory.h"
 #include "platform/render/MeshRenderer.h"
+#include "support/LogCapture.h"
 
 using platform::Vec3;
 
@@ -67,7 +68,7 @@ TEST_F(BallStopTest, AnythingElseBouncesOff) {
 }
 
 TEST(BallStopPlacement, KeepsAColliderTheWallHasAndSkipsAWallWithNothingToSizeABoxBy) {
-    LogLines log;
+    LogCapture log{platform::LogLevel::Warning};
     platform::Engine engine;
     engine.addSystem<platform::PhysicsWorld>();
     platform::GameObject& solid = engine.createObject("SolidWall");

@@ -5,6 +5,7 @@
 #include "ball/GoalCeleberationManager.h"
 #include "platform/animation/ClipPlayer.h"
 #include "platform/render/Camera.h"
+#include "support/LogCapture.h"
 
 using game::GoalCeleberationManager;
 using platform::Vec3;
@@ -92,7 +93,7 @@ TEST_F(CelebrationTest, ASecondCelebrationTakesOverAndTheFirstModelStaysUp) {
 }
 
 TEST_F(CelebrationTest, AnUnknownCelebrationIsRefusedWithALogLine) {
-    LogLines log;
+    LogCapture log{platform::LogLevel::Warning};
     GoalCeleberationManager::PlayCeleberation(2);
     EXPECT_TRUE(log.said("celebration 2"));
     EXPECT_FALSE(model(0).activeSelf());

@@ -4,6 +4,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshFactory.h"
 #include "platform/render/MeshRenderer.h"
+#include "support/LogCapture.h"
 
 using platform::Vec3;
 
@@ -90,7 +91,7 @@ TEST_F(GoalNetTest, OnlyThisNetsOwnCopyOfTheMeshChanges) {
 }
 
 TEST(GoalNetWithoutMesh, SaysSoAndIgnoresTheBall) {
-    LogLines log;
+    LogCapture log{platform::LogLevel::Warning};
     platform::Engine engine;
     engine.addSystem<platform::PhysicsWorld>();
     platform::GameObject& net = engine.createObject("GoalNetRoof");

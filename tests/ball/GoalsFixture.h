@@ -2,7 +2,6 @@
 
 #include "hud_audio/SoundFixture.h"
 #include "match/GameManager.h"
-#include "platform/core/Log.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
@@ -10,9 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <string>
-#include <string_view>
-#include <vector>
 
 // A headless engine with physics, silent sound and a fresh match state, stepped at 60 frames
 // a second. The sound manager is not placed: tests that hear the roar place it.
@@ -53,26 +49,6 @@ protected:
     }
 
     platform::PhysicsWorld& physics = engine.addSystem<platform::PhysicsWorld>();
-};
-
-// Keeps the warning and error lines said while it lives.
-class LogLines {
-public:
-    LogLines() {
-        previous_ = platform::Log::setSink([this](platform::LogLevel level, std::string_view line) {
-            if (level >= platform::LogLevel::Warning) lines.emplace_back(line);
-        });
-    }
-    ~LogLines() { platform::Log::setSink(previous_); }
-    bool said(std::string_view part) const {
-        for (const auto& l : lines)
-            if (l.find(part) != std::string::npos) return true;
-        return false;
-    }
-    std::vector<std::string> lines;
-
-private:
-    platform::Log::Sink previous_;
 };
 
 inline void expectNear(platform::Vec3 a, platform::Vec3 b, float eps) {

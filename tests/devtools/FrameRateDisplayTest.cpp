@@ -2,6 +2,7 @@
 
 #include "devtools/FrameRateDisplay.h"
 #include "devtools/FrameRateMeter.h"
+#include "support/LogCapture.h"
 
 #include <string>
 
@@ -83,7 +84,7 @@ TEST(FrameRateMeterTest, AWindowThatIsNotPositiveIsRefusedAndTheDefaultUsed) {
     for (float window : {0.0f, -1.0f}) {
         LogCapture log;
         FrameRateMeter meter(window);
-        EXPECT_TRUE(log.mentions("not positive")) << window;
+        EXPECT_TRUE(log.said("not positive")) << window;
         // With the default half second the two quarter-second frames make one window, and the
         // fast frame after them waits for the next; a zero window would read that frame alone.
         meter.addFrame(0.25f);

@@ -1,6 +1,7 @@
 #include "SoundFixture.h"
 
 #include "platform/audio/AudioSource.h"
+#include "support/LogCapture.h"
 
 using game::AudioManager;
 

@@ -6,7 +6,8 @@
 #include "platform/audio/SilentAudioBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/store/SettingsStore.h"
-#include "platform/store/StoreFixture.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -96,7 +96,7 @@ TEST_F(ComputerKickOffTest, WithoutAStrikerPlayStillGoesLive) {
     PlayerPosition::PlayerTurn = false;
     platform::GameObject& stranger = engine.createObject("Stranger");
     stranger.transform().setPosition(kickOffSpot);
-    LogLines log;
+    LogCapture log{platform::LogLevel::Warning};
     game::placeOpponentPosition(stranger, kickOffSpot);
     step();
     EXPECT_TRUE(log.said("no striker"));

@@ -2,9 +2,7 @@
 
 #include "content/models/Skeleton.h"
 #include "platform/animation/AnimationClip.h"
-#include "platform/core/Log.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -60,26 +58,4 @@ public:
 private:
     const platform::AnimationClip& clip_;
     const content::Skeleton& skeleton_;
-};
-
-// Collects what is logged while it lives.
-class LogCapture {
-public:
-    LogCapture() {
-        previous_ =
-            platform::Log::setSink([this](platform::LogLevel, std::string_view line) { lines_.emplace_back(line); });
-    }
-    ~LogCapture() { platform::Log::setSink(std::move(previous_)); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    bool mentions(std::string_view word) const {
-        return std::any_of(lines_.begin(), lines_.end(),
-                           [&](const std::string& l) { return l.find(word) != std::string::npos; });
-    }
-    bool empty() const { return lines_.empty(); }
-
-private:
-    platform::Log::Sink previous_;
-    std::vector<std::string> lines_;
 };

@@ -3,6 +3,7 @@
 #include "content/clips/PoseClip.h"
 #include "content/models/PlayerSkeleton.h"
 #include "content/models/SpectatorSkeleton.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -104,7 +105,7 @@ TEST(PoseTest, ATurnOfAJointTheSkeletonLacksIsLoggedAndLeftOut) {
     LogCapture log;
     Pose pose(SpectatorSkeleton::get());
     pose.turn(7, {10, 0, 0});
-    EXPECT_TRUE(log.mentions("no joint 7"));
+    EXPECT_TRUE(log.said("no joint 7"));
     for (int j = 0; j < pose.skeleton().jointCount(); ++j) EXPECT_EQ(pose.rotation(j), Quat::identity());
 }
 
@@ -124,20 +125,20 @@ TEST(PoseClipTest, BadKeysAreLoggedAndMakeAStillClip) {
     LogCapture log;
     const auto empty = PoseClip::make(1, platform::WrapMode::Once, {});
     EXPECT_TRUE(empty->tracks().empty());
-    EXPECT_TRUE(log.mentions("no keys"));
+    EXPECT_TRUE(log.said("no keys"));
     const auto mixed = PoseClip::make(1, platform::WrapMode::Once,
                                       {{0, Pose(PlayerSkeleton::get())}, {1, Pose(SpectatorSkeleton::get())}});
     EXPECT_TRUE(mixed->tracks().empty());
-    EXPECT_TRUE(log.mentions("two skeletons"));
+    EXPECT_TRUE(log.said("two skeletons"));
 }
 
 TEST(SkeletonTest, AJointHungOnALaterOneIsLoggedAndHungOnTheFirst) {
     LogCapture log;
     const Skeleton s({{"Body", Skeleton::noParent, {0, 1, 0}, 0}, {"Arm", 2, {0, 0.5f, 0}, 1}, {"Hand", 1, {}, 2}},
                      {{5, {}}});
-    EXPECT_TRUE(log.mentions("'Arm'"));
+    EXPECT_TRUE(log.said("'Arm'"));
     EXPECT_EQ(s.joint(1).parent, 0);
     EXPECT_EQ(s.joint(2).parent, 1);
     EXPECT_TRUE(s.soles().empty());
-    EXPECT_TRUE(log.mentions("sole"));
+    EXPECT_TRUE(log.said("sole"));
 }

@@ -1,8 +1,8 @@
 #include "content/pictures/Canvas.h"
 
 #include "content/pictures/PictureTestSupport.h"
-#include "content/teams/TeamsTestSupport.h"
 #include "platform/core/Mathf.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -177,7 +177,7 @@ TEST(CanvasTest, TextInksAndAMaskSpreadOutlinesIt) {
 }
 
 TEST(CanvasTest, BadShapesAndSizesAreLoggedAndHarmless) {
-    teams_test::LogCapture log;
+    LogCapture log;
     Canvas tiny(0, 5000);
     EXPECT_EQ(tiny.width(), 1);
     EXPECT_EQ(tiny.height(), platform::Texture::maxSize);

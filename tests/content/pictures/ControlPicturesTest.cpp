@@ -1,7 +1,7 @@
 #include "content/pictures/ControlPictures.h"
 
 #include "content/pictures/PictureTestSupport.h"
-#include "content/teams/TeamsTestSupport.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -94,7 +94,7 @@ TEST(ControlPicturesTest, ShotPowerSegmentsRunFromGreenThroughYellowToRed) {
 }
 
 TEST(ControlPicturesTest, AShotPowerStepOutsideTheMeterIsLoggedAndEmpty) {
-    teams_test::LogCapture log;
+    LogCapture log;
     EXPECT_FALSE(controls().shotPowerSegment(0)) << "entry 0 of the game's meter is never shown";
     EXPECT_FALSE(controls().shotPowerSegment(11));
     EXPECT_TRUE(log.said("not 0"));

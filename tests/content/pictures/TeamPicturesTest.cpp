@@ -5,6 +5,7 @@
 #include "content/pictures/PictureTestSupport.h"
 #include "content/teams/TeamTable.h"
 #include "content/teams/TeamsTestSupport.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -75,7 +76,7 @@ TEST_F(TeamPicturesTest, EveryTeamHasEveryPictureInTeamOrder) {
 }
 
 TEST_F(TeamPicturesTest, AMissingTeamIsLoggedAndShowsNothing) {
-    teams_test::LogCapture log;
+    LogCapture log;
     EXPECT_FALSE(pictures->of(32).flag);
     EXPECT_FALSE(pictures->of(-1).kit);
     EXPECT_TRUE(log.said("no team 32"));

@@ -12,7 +12,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/store/SettingsStore.h"
-#include "platform/store/StoreFixture.h"  // TempFolder
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,5 @@
-#include "platform/audio/AudioTestSupport.h"
-
 #include "content/sounds/SoundBuffer.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +72,7 @@ TEST(SoundBufferTest, ALoopTakesItsTailIntoItsHeadSoTheEndRunsOnIntoTheStart) {
 }
 
 TEST(SoundBufferTest, ALoopWithoutATailIsKeptAndTheReasonLogged) {
-    LogCapture log;
+    LogCapture log{platform::LogLevel::Warning};
     const SoundBuffer sound = steady(2, 100, 0.25f);
     const SoundBuffer loop = sound.loopOf(100);
     EXPECT_EQ(loop.frameCount(), 100);
@@ -106,7 +105,7 @@ TEST(SoundBufferTest, AClipTakesTheSamplesLayoutAndRate) {
 }
 
 TEST(SoundBufferTest, AnUnplayableChannelCountIsLoggedAndMadeMono) {
-    LogCapture log;
+    LogCapture log{platform::LogLevel::Warning};
     const SoundBuffer sound(5, 10);
     EXPECT_EQ(sound.channels(), 1);
     EXPECT_EQ(sound.frameCount(), 10);

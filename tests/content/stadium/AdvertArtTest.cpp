@@ -2,6 +2,7 @@
 
 #include "content/stadium/AdvertArt.h"
 #include "platform/text/Font.h"
+#include "support/LogCapture.h"
 
 #include <cstdlib>
 #include <set>
@@ -107,7 +108,7 @@ TEST(AdvertArtTest, BandsAreBoardShapedAndLeaveTheFrameApart) {
 }
 
 TEST(AdvertArtTest, WithoutAFontTheBoardsStayPlainAndTheLogSaysWhy) {
-    stage::LogCapture log;
+    LogCapture log;
     FontOverride missing("/nonexistent/NoSuchFont.ttf");
     const auto texture = AdvertArt::paintWithSystemFont();
     ASSERT_TRUE(texture);

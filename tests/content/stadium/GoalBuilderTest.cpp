@@ -3,6 +3,7 @@
 #include "content/stadium/GoalBuilder.h"
 #include "content/stadium/GoalFrame.h"
 #include "platform/render/MeshRenderer.h"
+#include "support/LogCapture.h"
 
 #include <set>
 
@@ -116,7 +117,7 @@ TEST_P(GoalBuilderTest, ABallInsideTheGoalPullsTheNetAndOneBehindItDoesNot) {
 }
 
 TEST(GoalBuilderEndTest, AGoalAtNoEndIsBuiltAtTheComputersEndAndSaidSo) {
-    stage::LogCapture log;
+    LogCapture log;
     Engine engine;
     const GoalParts goal = GoalBuilder::build(engine, nullptr, 0);
     EXPECT_TRUE(log.said("end +1 or -1"));

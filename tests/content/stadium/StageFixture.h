@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
 #include "platform/core/Vec2.h"
 #include "platform/render/Bounds.h"
 #include "platform/render/MeshRenderer.h"
@@ -128,22 +127,5 @@ inline bool segmentHitsMesh(platform::Vec3 a, platform::Vec3 b, const platform::
     }
     return false;
 }
-
-// Holds the log's lines for the life of the test.
-class LogCapture {
-public:
-    LogCapture() {
-        previous_ = platform::Log::setSink([this](platform::LogLevel, std::string_view m) { lines.emplace_back(m); });
-    }
-    ~LogCapture() { platform::Log::setSink(std::move(previous_)); }
-    bool said(std::string_view fragment) const {
-        return std::any_of(lines.begin(), lines.end(),
-                           [&](const std::string& l) { return l.find(fragment) != std::string::npos; });
-    }
-    std::vector<std::string> lines;
-
-private:
-    platform::Log::Sink previous_;
-};
 
 }  // namespace stage

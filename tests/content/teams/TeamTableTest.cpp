@@ -2,6 +2,7 @@
 
 #include "platform/text/Font.h"
 #include "content/teams/TeamsTestSupport.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -100,7 +101,7 @@ TEST(TeamTableTest, GroupLettersFollowTheIndexRanges) {
 TEST(TeamTableTest, AnIndexOutsideTheTableIsLoggedAndReadsTheFirstTeam) {
     const TeamTable& table = TeamTable::standard();
     for (int bad : {-1, 32}) {
-        teams_test::LogCapture log;
+        LogCapture log;
         EXPECT_EQ(&table.team(bad), &table.teams()[0]);
         EXPECT_EQ(TeamTable::groupLetter(bad), 'A');
         EXPECT_TRUE(log.said(std::to_string(bad))) << bad;

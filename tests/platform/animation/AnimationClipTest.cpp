@@ -1,4 +1,5 @@
 #include "AnimationFixture.h"
+#include "support/LogCapture.h"
 
 using namespace platform;
 
@@ -40,7 +41,7 @@ TEST(AnimationTrackTest, AKeyWithoutAValidTimeIsLoggedAndLeftOut) {
     track.positionKey(std::nanf(""), {0, 9, 0}).positionKey(0, {0, 1, 0});
     EXPECT_FALSE(track.hasRotation());
     EXPECT_EQ(track.positionAt(0.5f), (Vec3{0, 1, 0}));
-    EXPECT_EQ(log.linesMentioning("Head"), 1);
+    EXPECT_EQ(log.timesSaid("Head"), 1);
 }
 
 TEST(AnimationClipTest, SampleTimeFollowsTheWrapMode) {
@@ -65,7 +66,7 @@ TEST(AnimationClipTest, ALengthThatIsNotPositiveIsLoggedAndReplaced) {
         SCOPED_TRACE(bad);
         EXPECT_FLOAT_EQ(AnimationClip(bad, WrapMode::Once).length(), AnimationClip::shortestLength);
     }
-    EXPECT_EQ(log.linesMentioning("length"), 3);
+    EXPECT_EQ(log.timesSaid("length"), 3);
 }
 
 TEST(AnimationClipTest, OneTrackPerPartWithStableReferences) {

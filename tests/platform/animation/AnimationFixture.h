@@ -3,39 +3,13 @@
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/ClipPlayer.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <memory>
-#include <string>
-#include <vector>
-
-// Collects what is logged while it lives, so a test can check what was said and how often.
-class LogCapture {
-public:
-    LogCapture() {
-        previous_ = platform::Log::setSink([this](platform::LogLevel, std::string_view line) {
-            lines_.emplace_back(line);
-        });
-    }
-    ~LogCapture() { platform::Log::setSink(std::move(previous_)); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    int linesMentioning(std::string_view word) const {
-        return static_cast<int>(std::count_if(lines_.begin(), lines_.end(), [&](const std::string& l) {
-            return l.find(word) != std::string::npos;
-        }));
-    }
-    bool empty() const { return lines_.empty(); }
-
-private:
-    platform::Log::Sink previous_;
-    std::vector<std::string> lines_;
-};
+#include <string_view>
 
 // Degrees between two rotations; 0 for the same pose.
 inline float degreesApart(platform::Quat a, platform::Quat b) { return platform::Quat::angle(a, b); }

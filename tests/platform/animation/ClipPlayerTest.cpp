@@ -228,7 +228,7 @@ TEST_F(ClipPlayerTest, UnknownClipNamesAreLoggedOnceAndChangeNothing) {
     }
     EXPECT_TRUE(player.isPlaying("loop"));
     EXPECT_FLOAT_EQ(timeOf("loop"), before);
-    EXPECT_EQ(log.linesMentioning("tiro"), 1);
+    EXPECT_EQ(log.timesSaid("tiro"), 1);
     EXPECT_FALSE(player.hasClip("tiro"));
 }
 
@@ -239,7 +239,7 @@ TEST_F(ClipPlayerTest, APartTheModelLacksIsLoggedOnceAndTheOthersStillMove) {
     player.addClip("wag", clip);
     player.play("wag");
     runFor(0.5f);
-    EXPECT_EQ(log.linesMentioning("Tail"), 1);
+    EXPECT_EQ(log.timesSaid("Tail"), 1);
     EXPECT_LT(degreesApart(leftLeg.localRotation(), legAtEnd), 1e-3f);
 }
 
@@ -247,7 +247,7 @@ TEST_F(ClipPlayerTest, AClipAddedUnderATakenNameReplacesTheFirst) {
     auto still = std::make_shared<AnimationClip>(2.0f, WrapMode::Loop);
     still->track("LeftLeg").rotationKey(0, Quat::euler(0, 0, 30));
     player.addClip("loop", still);
-    EXPECT_EQ(log.linesMentioning("replaced"), 1);
+    EXPECT_EQ(log.timesSaid("replaced"), 1);
     EXPECT_FLOAT_EQ(player.state("loop")->length(), 2.0f);
     player.play("loop");
     engine.step(frame);
@@ -257,7 +257,7 @@ TEST_F(ClipPlayerTest, AClipAddedUnderATakenNameReplacesTheFirst) {
 TEST_F(ClipPlayerTest, AClipWithoutDataIsLoggedAndNotAdded) {
     player.addClip("empty", nullptr);
     EXPECT_FALSE(player.hasClip("empty"));
-    EXPECT_EQ(log.linesMentioning("empty"), 1);
+    EXPECT_EQ(log.timesSaid("empty"), 1);
 }
 
 TEST_F(ClipPlayerTest, ValuesThatAreNotNumbersAreLoggedAndIgnored) {
@@ -269,7 +269,7 @@ TEST_F(ClipPlayerTest, ValuesThatAreNotNumbersAreLoggedAndIgnored) {
     s.setNormalizedTime(std::nanf(""));
     EXPECT_FLOAT_EQ(s.speed(), 1.5f);
     EXPECT_FLOAT_EQ(s.time(), 0.2f);
-    EXPECT_EQ(log.linesMentioning("not a number"), 3);
+    EXPECT_EQ(log.timesSaid("not a number"), 3);
 }
 
 TEST_F(ClipPlayerTest, ClipDataIsSharedBetweenModels) {

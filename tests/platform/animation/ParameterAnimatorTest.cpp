@@ -1,6 +1,7 @@
 #include "AnimationFixture.h"
 
 #include "platform/animation/ParameterAnimator.h"
+#include "support/LogCapture.h"
 
 using namespace platform;
 
@@ -22,7 +23,7 @@ TEST_F(ParameterAnimatorTest, DeclaredFloatsStartAtTheirValueAndKeepWhatIsSet) {
     animator.setFloat("warmup2", 0);
     EXPECT_FLOAT_EQ(animator.getFloat("warmup1"), 0.2f);
     EXPECT_FLOAT_EQ(animator.getFloat("warmup2"), 0);
-    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(log.lines().empty());
 }
 
 TEST_F(ParameterAnimatorTest, AnUndeclaredNameIsLoggedOnceAndNotCreated) {
@@ -31,13 +32,13 @@ TEST_F(ParameterAnimatorTest, AnUndeclaredNameIsLoggedOnceAndNotCreated) {
         EXPECT_FLOAT_EQ(animator.getFloat("warmup3"), 0);
     }
     EXPECT_FALSE(animator.hasFloat("warmup3"));
-    EXPECT_EQ(log.linesMentioning("warmup3"), 1);
+    EXPECT_EQ(log.timesSaid("warmup3"), 1);
 }
 
 TEST_F(ParameterAnimatorTest, AValueThatIsNotANumberIsLoggedAndIgnored) {
     animator.setFloat("warmup2", std::nanf(""));
     EXPECT_FLOAT_EQ(animator.getFloat("warmup2"), 0.5f);
-    EXPECT_EQ(log.linesMentioning("warmup2"), 1);
+    EXPECT_EQ(log.timesSaid("warmup2"), 1);
 }
 
 TEST_F(ParameterAnimatorTest, DeclaringAgainResetsTheValue) {

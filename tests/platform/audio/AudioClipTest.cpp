@@ -1,4 +1,5 @@
-#include "AudioTestSupport.h"
+#include "platform/audio/AudioClip.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -35,14 +36,14 @@ TEST(AudioClipTest, UnplayableLayoutsAreRefusedWithAReason) {
         {{0.1f}, 1, -8000, "sample rate of -8000"},
     };
     for (const Case& c : cases) {
-        LogCapture log;
+        LogCapture log{LogLevel::Warning};
         EXPECT_FALSE(AudioClip::create("bad", c.samples, c.channels, c.rate)) << c.reason;
         EXPECT_TRUE(log.said(c.reason)) << c.reason;
     }
 }
 
 TEST(AudioClipTest, DamagedSamplesBecomeSilenceAndTheRestIsKept) {
-    LogCapture log;
+    LogCapture log{LogLevel::Warning};
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
     auto clip = AudioClip::create("kick", {0.5f, nan, -0.25f, inf, 0.75f}, 2, 1000);

@@ -4,6 +4,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SilentAudioBackend.h"
 #include "platform/core/Engine.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -318,7 +319,7 @@ TEST_F(AudioSourceTest, WhatCannotPlaySaysWhyAndChangesNothing) {
     AudioSource& off = sourceWith(second, "off");
     off.setEnabled(false);
     stepFrames(1);
-    LogCapture log;
+    LogCapture log{LogLevel::Warning};
     empty.play();
     off.play();
     off.playOneShot(second);
@@ -343,7 +344,7 @@ TEST_F(AudioSourceTest, VolumesOutsideTheRangeAreClampedAndNonNumbersIgnored) {
         source.setVolume(c.asked);
         EXPECT_EQ(source.volume(), c.kept) << c.asked;
     }
-    LogCapture log;
+    LogCapture log{LogLevel::Warning};
     audio->setMasterVolume(0.3f);
     audio->setMasterVolume(std::nanf(""));
     EXPECT_FLOAT_EQ(audio->masterVolume(), 0.3f);
@@ -354,7 +355,7 @@ TEST_F(AudioSourceTest, VolumesOutsideTheRangeAreClampedAndNonNumbersIgnored) {
 }
 
 TEST(AudioSystemTest, ABackendThatCannotStartIsReplacedBySilence) {
-    LogCapture log;
+    LogCapture log{LogLevel::Warning};
     Engine engine;
     AudioSystem& audio = engine.addSystem<AudioSystem>(engine, std::make_unique<MissingDeviceBackend>());
     EXPECT_EQ(audio.backend().name(), "silent");
@@ -367,7 +368,7 @@ TEST(AudioSystemTest, ABackendThatCannotStartIsReplacedBySilence) {
 }
 
 TEST(AudioSystemTest, ASourceInAnEngineWithoutAudioIsSilentAndSaysSo) {
-    LogCapture log;
+    LogCapture log{LogLevel::Warning};
     Engine engine;
     auto& source = engine.createObject("speaker").addComponent<AudioSource>();
     source.setClip(steadyClip("whistle", 1.0f));

@@ -1,6 +1,7 @@
 #include "AudioTestSupport.h"
 
 #include "platform/audio/Mixer.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -122,7 +123,7 @@ TEST(MixerTest, WhenEverySlotIsSoundingANewVoiceIsRefusedWithAWarning) {
     mixer.start(ramp(), 1.0f, false);
     mixer.start(steadyClip("long", 1.0f, 0.1f, rate), 1.0f, false);
     {
-        LogCapture log;
+        LogCapture log{LogLevel::Warning};
         EXPECT_EQ(mixer.start(steadyClip("kick", 0.1f), 1.0f, false), Mixer::noVoice);
         EXPECT_TRUE(log.said("'kick' plays silent"));
     }

@@ -1,5 +1,5 @@
 #include "CoreFixture.h"
-#include "platform/core/Log.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -65,11 +65,9 @@ TEST_F(TimedCallTest, DroppedWithItsObject) {
 }
 
 TEST_F(TimedCallTest, UnknownNameIsLoggedAndIgnored) {
-    std::vector<std::string> lines;
-    auto old = Log::setSink([&](LogLevel, std::string_view m) { lines.emplace_back(m); });
+    LogCapture log;
     r.invoke("Kickoff", 0.1f);
-    Log::setSink(old);
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("Kickoff"), std::string::npos);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(log.said("Kickoff"));
     EXPECT_FALSE(r.isInvoking());
 }

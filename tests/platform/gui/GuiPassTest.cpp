@@ -1,4 +1,5 @@
 #include "platform/gui/GuiFixture.h"
+#include "support/LogCapture.h"
 
 using namespace platform;
 
@@ -72,5 +73,5 @@ TEST_F(GuiPassTest, CallsOutsideAPassAreIgnoredWithOneWarning) {
     step();
     EXPECT_TRUE(drawn().empty());
     EXPECT_EQ(log.lines().size(), 1u);
-    EXPECT_TRUE(log.mentions("outside onGUI"));
+    EXPECT_TRUE(log.said("outside onGUI"));
 }

@@ -4,6 +4,7 @@
 #include "platform/gui/UiRect.h"
 #include "platform/gui/UiSlider.h"
 #include "platform/gui/UiText.h"
+#include "support/LogCapture.h"
 
 using namespace platform;
 
@@ -135,7 +136,7 @@ TEST_F(UiLayoutTest, SliderKeepsItsValueInRangeAndFillsThatFarAcross) {
     LogCapture log;
     slider.setRange(3, 1);
     EXPECT_EQ(slider.maxValue(), 6);
-    EXPECT_TRUE(log.mentions("min <= max"));
+    EXPECT_TRUE(log.said("min <= max"));
 }
 
 TEST_F(UiLayoutTest, BadLayoutValuesAreRefusedAndReported) {
@@ -155,5 +156,5 @@ TEST(UiCanvasWithoutGui, SaysWhyItWillNeverShow) {
     LogCapture log;
     Engine engine;
     engine.createObject("Canvas").addComponent<UiCanvas>();
-    EXPECT_TRUE(log.mentions("no Gui system"));
+    EXPECT_TRUE(log.said("no Gui system"));
 }

@@ -5,6 +5,7 @@
 #include "platform/gui/ViewportPicture.h"
 #include "platform/gui/ViewportText.h"
 #include "platform/input/TouchJoystick.h"
+#include "support/LogCapture.h"
 
 using namespace platform;
 
@@ -162,5 +163,5 @@ TEST_F(ViewportTest, BadFontSizeIsRefusedAndReported) {
     LogCapture log;
     text.setFontSize(0);
     EXPECT_EQ(text.fontSize(), 16);
-    EXPECT_TRUE(log.mentions("font size 0 refused"));
+    EXPECT_TRUE(log.said("font size 0 refused"));
 }

@@ -1,4 +1,5 @@
 #include "platform/input/InputFixture.h"
+#include "support/LogCapture.h"
 
 using namespace platform;
 
@@ -48,5 +49,5 @@ TEST_F(KeyTest, KeyOutsideTheListIsReported) {
     input.setKey(Key::Count, true);
     step();
     EXPECT_FALSE(input.getKey(Key::Count));
-    EXPECT_TRUE(log.mentions("no key number"));
+    EXPECT_TRUE(log.said("no key number"));
 }

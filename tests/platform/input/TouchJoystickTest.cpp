@@ -1,5 +1,6 @@
 #include "platform/input/InputFixture.h"
 #include "platform/input/TouchJoystick.h"
+#include "support/LogCapture.h"
 
 #include <cmath>
 
@@ -136,5 +137,5 @@ TEST(TouchJoystickWithoutInput, SaysWhyItWillNeverMove) {
     LogCapture log;
     Engine engine;
     engine.createObject("Single Joystick").addComponent<TouchJoystick>();
-    EXPECT_TRUE(log.mentions("no Input system"));
+    EXPECT_TRUE(log.said("no Input system"));
 }

@@ -1,4 +1,5 @@
 #include "platform/input/InputFixture.h"
+#include "support/LogCapture.h"
 
 using namespace platform;
 
@@ -128,15 +129,15 @@ TEST_F(TouchTest, OutOfOrderFingerEventsAreReportedAndLoseNothing) {
     input.pressTouch(-1, {1, 1});
     step();
     EXPECT_EQ(input.touchCount(), 0);
-    EXPECT_TRUE(log.mentions("finger 4 moved without being pressed"));
-    EXPECT_TRUE(log.mentions("finger 4 lifted without being pressed"));
-    EXPECT_TRUE(log.mentions("finger -1"));
+    EXPECT_TRUE(log.said("finger 4 moved without being pressed"));
+    EXPECT_TRUE(log.said("finger 4 lifted without being pressed"));
+    EXPECT_TRUE(log.said("finger -1"));
 
     input.pressTouch(4, {1, 1});
     step();
     input.pressTouch(4, {9, 9});
     step();
-    EXPECT_TRUE(log.mentions("pressed again while down"));
+    EXPECT_TRUE(log.said("pressed again while down"));
     EXPECT_EQ(phaseOfOnlyTouch(), TouchPhase::Moved);
     EXPECT_EQ(input.touch(0).position, Vec2(9, 9));
 }
@@ -157,5 +158,5 @@ TEST_F(TouchTest, ScreenSizeRefusesSizesWithoutPixels) {
     LogCapture log;
     input.setScreenSize(0, 480);
     EXPECT_EQ(input.screenSize(), Vec2(800, 480));
-    EXPECT_TRUE(log.mentions("refused"));
+    EXPECT_TRUE(log.said("refused"));
 }

@@ -1,4 +1,5 @@
 #include "PhysicsFixture.h"
+#include "support/LogCapture.h"
 
 #include <array>
 
@@ -163,10 +164,10 @@ TEST_F(PhysicsTest, CollidersThatCannotBeBuiltStayOutAndSaySoOnce) {
     flat.transform().setLocalScale({1, 0, 1});
     flat.addComponent<BoxCollider>();
     record(ball({0, 0.1f, 0}), "ball");
-    LogCapture log;
+    LogCapture log{LogLevel::Warning};
     steps(10);
     // Each says why once, not at every step.
-    EXPECT_EQ(log.lines.size(), 4u);
+    EXPECT_EQ(log.lines().size(), 4u);
     for (const char* name : {"'Carried'", "'Volume'", "'Empty'", "'Flat'"}) EXPECT_TRUE(log.said(name)) << name;
     EXPECT_TRUE(journal.empty());
 }
@@ -183,9 +184,9 @@ TEST_P(BadMeshTest, IsRefusedAndTheOldMeshStays) {
     auto& mesh = pitch.addComponent<MeshCollider>();
     const std::vector<Vec3> corners{{-10, 0, -10}, {10, 0, -10}, {0, 0, 10}};
     mesh.setMesh(corners, std::vector<std::uint32_t>{0, 2, 1});
-    LogCapture log;
+    LogCapture log{LogLevel::Warning};
     mesh.setMesh(GetParam().vertices, GetParam().triangles);
-    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines().size(), 1u);
     EXPECT_EQ(mesh.vertices(), corners);
     GameObject& b = ball({0, 2, 0});
     steps(100);

@@ -2,7 +2,6 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Collider.h"
@@ -50,26 +49,6 @@ private:
 
     std::vector<std::string>* journal_;
     std::string id_;
-};
-
-// Keeps the log lines said while it lives.
-class LogCapture {
-public:
-    LogCapture() {
-        previous_ = platform::Log::setSink([this](platform::LogLevel level, std::string_view line) {
-            if (level >= platform::LogLevel::Warning) lines.emplace_back(line);
-        });
-    }
-    ~LogCapture() { platform::Log::setSink(previous_); }
-    bool said(std::string_view part) const {
-        for (const auto& l : lines)
-            if (l.find(part) != std::string::npos) return true;
-        return false;
-    }
-    std::vector<std::string> lines;
-
-private:
-    platform::Log::Sink previous_;
 };
 
 inline void expectNear(platform::Vec3 a, platform::Vec3 b, float eps) {

@@ -1,4 +1,5 @@
 #include "PhysicsFixture.h"
+#include "support/LogCapture.h"
 
 #include <cmath>
 
@@ -189,7 +190,7 @@ TEST_F(PhysicsTest, BadValuesAreRefusedWithALogLine) {
     GameObject& b = ball({0, 1, 0}, 0.25f, 3);
     Rigidbody& rb = body(b);
     auto& sphere = *b.getComponent<SphereCollider>();
-    LogCapture log;
+    LogCapture log{LogLevel::Warning};
     rb.setMass(0);
     rb.setMass(-1);
     rb.setDrag(-2);
@@ -199,7 +200,7 @@ TEST_F(PhysicsTest, BadValuesAreRefusedWithALogLine) {
     sphere.setRadius(-1);
     sphere.setLayer(32);
     physics.setLayerCollision(0, 40, false);
-    EXPECT_EQ(log.lines.size(), 9u);
+    EXPECT_EQ(log.lines().size(), 9u);
     EXPECT_TRUE(log.said("'Ball'"));
     EXPECT_EQ(rb.mass(), 3);
     EXPECT_EQ(rb.drag(), 0);

@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshFactory.h"
+#include "support/LogCapture.h"
 
 #include <cmath>
 
@@ -145,7 +146,7 @@ TEST_F(CameraTest, BadSettingsAreLoggedAndTheOldOnesKept) {
     camera.setViewport({0.5f, 0, 0.6f, 1});
     camera.setViewport({0, 0, 0, 1});
     EXPECT_EQ(camera.viewport(), Rect(0, 0, 1, 1));
-    EXPECT_EQ(log.lines.size(), 7u);
+    EXPECT_EQ(log.lines().size(), 7u);
     EXPECT_TRUE(log.said("Main Camera"));
     camera.setFieldOfView(25);
     EXPECT_EQ(camera.fieldOfView(), 25);

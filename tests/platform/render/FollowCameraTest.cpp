@@ -3,6 +3,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Engine.h"
 #include "platform/render/FollowCamera.h"
+#include "support/LogCapture.h"
 
 #include <limits>
 
@@ -110,7 +111,7 @@ TEST_F(FollowCameraTest, RefusesNegativeOrEndlessSettings) {
     EXPECT_EQ(follow.distance(), 10);
     EXPECT_EQ(follow.damping(), 3);
     EXPECT_EQ(follow.height(), 5);
-    EXPECT_EQ(log.lines.size(), 3u);
+    EXPECT_EQ(log.lines().size(), 3u);
     follow.setHeight(-2);
     EXPECT_EQ(follow.height(), -2) << "a camera may sit below its target";
 }

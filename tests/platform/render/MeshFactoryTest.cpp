@@ -1,6 +1,7 @@
 #include "RenderTestSupport.h"
 
 #include "platform/render/MeshFactory.h"
+#include "support/LogCapture.h"
 
 #include <functional>
 #include <memory>
@@ -85,10 +86,10 @@ TEST(MeshFactoryTest, RoundShapesHaveNormalsThatMatchRecalculatedOnes) {
 TEST(MeshFactoryTest, TooFewSegmentsOrNoSizeAreLoggedAndReplaced) {
     LogCapture log;
     auto sphere = MeshFactory::sphere(-1, 1, 0);
-    EXPECT_EQ(log.lines.size(), 3u);
+    EXPECT_EQ(log.lines().size(), 3u);
     EXPECT_EQ(sphere->vertexCount(), 4u + 2 * 3) << "3 segments, 2 rings: an equator and two poles";
     EXPECT_NEAR(sphere->bounds().max.y, 0.5f, 1e-5f);
     auto sheet = MeshFactory::grid(0, 2, 1, 2);
     EXPECT_EQ(sheet->vertexCount(), 4u);
-    EXPECT_EQ(log.lines.size(), 5u);
+    EXPECT_EQ(log.lines().size(), 5u);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFactory.h"
+#include "support/LogCapture.h"
 
 #include <functional>
 
@@ -68,7 +69,7 @@ TEST(MeshTest, ChangesThatWouldBreakTheMeshAreRefusedAndLoseNothing) {
     EXPECT_FALSE(mesh->setColors(std::vector<Color>(1)));
     EXPECT_FALSE(mesh->setTriangles(std::vector<std::uint32_t>{0, 1}));
     EXPECT_FALSE(mesh->setTriangles(std::vector<std::uint32_t>{0, 1, 9}));
-    EXPECT_EQ(log.lines.size(), 6u);
+    EXPECT_EQ(log.lines().size(), 6u);
     EXPECT_TRUE(log.said("index 9"));
     EXPECT_EQ(mesh->vertices(), vertices);
     EXPECT_EQ(mesh->triangles(), triangles);

@@ -1,10 +1,11 @@
-#include "RenderTestSupport.h"
-
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshFactory.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderWorld.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
 
 using namespace platform;
 

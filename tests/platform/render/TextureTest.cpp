@@ -1,6 +1,7 @@
-#include "RenderTestSupport.h"
-
 #include "platform/render/Texture.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
@@ -73,7 +74,7 @@ TEST(TextureTest, BadInputIsLoggedAndChangesNothing) {
     t.setPixel(0, -1, Color::black());
     EXPECT_EQ(t.pixel(5, 5), Color::clear());
     EXPECT_FALSE(t.setPixels(std::vector<std::uint8_t>(35)));
-    EXPECT_EQ(log.lines.size(), 4u);
+    EXPECT_EQ(log.lines().size(), 4u);
     EXPECT_TRUE(log.said("board"));
     EXPECT_EQ(t.version(), before);
     EXPECT_TRUE(std::equal(snapshot.begin(), snapshot.end(), t.pixels().begin()));
@@ -87,5 +88,5 @@ TEST(TextureTest, SidesOutsideWhatEveryDeviceTakesAreClampedWithAMessage) {
     Texture huge("huge", 5000, 16);
     EXPECT_EQ(huge.width(), Texture::maxSize);
     EXPECT_EQ(huge.height(), 16);
-    EXPECT_EQ(log.lines.size(), 3u);
+    EXPECT_EQ(log.lines().size(), 3u);
 }

@@ -1,6 +1,10 @@
 #include "StoreFixture.h"
 
 #include "platform/store/SettingsStore.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
 
 #include <climits>
 #include <csignal>
@@ -41,7 +45,7 @@ TEST_F(SettingsStoreTest, SavedValuesComeBackInTheNextRun) {
     SettingsStore reopened(folder.path());
     for (const auto& [key, value] : ints) EXPECT_EQ(reopened.getInt(key, 12345), value) << key;
     for (const auto& [key, value] : strings) EXPECT_EQ(reopened.getString(key, "default"), value) << key;
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_TRUE(log.lines().empty());
 }
 
 TEST_F(SettingsStoreTest, MissingKeysAndKeysOfTheOtherTypeGiveTheDefault) {
@@ -100,7 +104,7 @@ TEST_F(SettingsStoreTest, SavedDeletesStayDeleted) {
     SettingsStore reopened(folder.path());
     EXPECT_FALSE(reopened.hasKey("isMusicOn"));
     EXPECT_FALSE(reopened.hasKey("message"));
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_TRUE(log.lines().empty());
 }
 
 TEST_F(SettingsStoreTest, AFirstRunIsQuietAndTheFirstSaveMakesTheFolders) {
@@ -111,7 +115,7 @@ TEST_F(SettingsStoreTest, AFirstRunIsQuietAndTheFirstSaveMakesTheFolders) {
     store.setInt("isMusicOn", 1);
     ASSERT_TRUE(store.save());
     EXPECT_EQ(namesIn(nested), std::vector<std::string>{"settings.txt"});
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_TRUE(log.lines().empty());
 }
 
 TEST_F(SettingsStoreTest, ADamagedFileIsSetAsideWithAWarningAndTheGameStartsFromDefaults) {
@@ -121,11 +125,11 @@ TEST_F(SettingsStoreTest, ADamagedFileIsSetAsideWithAWarningAndTheGameStartsFrom
     SettingsStore store(folder.path());
     EXPECT_EQ(store.getInt("isMusicOn", 1), 1);
     EXPECT_FALSE(store.hasKey("matchNumber"));
-    ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_EQ(log.lines[0].level, LogLevel::Warning);
-    EXPECT_TRUE(mentions(log.lines[0], settingsFile())) << log.lines[0].text;
-    EXPECT_TRUE(mentions(log.lines[0], setAside(1))) << log.lines[0].text;
-    EXPECT_NE(log.lines[0].text.find("line 3"), std::string::npos) << log.lines[0].text;
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].level, LogLevel::Warning);
+    EXPECT_TRUE(mentions(log.lines()[0], settingsFile())) << log.lines()[0].text;
+    EXPECT_TRUE(mentions(log.lines()[0], setAside(1))) << log.lines()[0].text;
+    EXPECT_NE(log.lines()[0].text.find("line 3"), std::string::npos) << log.lines()[0].text;
     EXPECT_EQ(readBytes(setAside(1)), damaged);
     EXPECT_FALSE(std::filesystem::exists(settingsFile()));
 

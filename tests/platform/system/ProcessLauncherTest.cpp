@@ -1,6 +1,5 @@
-#include "SystemTestSupport.h"
-
 #include "platform/system/ProcessLauncher.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -95,7 +94,7 @@ TEST(ProcessLauncherTest, AProgramThatCannotStartIsReportedAndLeavesNothingBehin
     for (const auto& argv : cases) {
         LogCapture log;
         EXPECT_FALSE(ProcessLauncher::launchDetached(argv)) << (argv.empty() ? "(none)" : argv.front());
-        EXPECT_EQ(log.lines.size(), 1u);
+        EXPECT_EQ(log.lines().size(), 1u);
     }
     EXPECT_TRUE(haveNoChildren());
 }

@@ -1,7 +1,6 @@
-#include "SystemTestSupport.h"
-
 #include "platform/core/Engine.h"
 #include "platform/system/UrlOpener.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -66,9 +65,9 @@ TEST_F(UrlOpenerTest, AnythingElseIsRefusedWithALogLineAndRunsNothing) {
         LogCapture log;
         EXPECT_FALSE(opener.open(address));
         EXPECT_TRUE(log.said("not opening the address")) << address;
-        for (const std::string& line : log.lines) {
-            EXPECT_EQ(line.find('\n'), std::string::npos) << "the address cannot forge log lines";
-            EXPECT_LT(line.size(), 400u);
+        for (const LogCapture::Line& line : log.lines()) {
+            EXPECT_EQ(line.text.find('\n'), std::string::npos) << "the address cannot forge log lines";
+            EXPECT_LT(line.text.size(), 400u);
         }
     }
     EXPECT_TRUE(launched.empty());
