@@ -1,13 +1,19 @@
-# One static library per folder of src/: every .cpp in the folder belongs to it,
-# so adding a class never means editing a list.
-# RECURSIVE takes the .cpp files of its subfolders too (the content kit has several).
+# The .cpp files of the current folder, and of its subfolders too when recursive.
+function(touchline_sources out recursive)
+  if(recursive)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  else()
+    file(GLOB found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# One static library per folder of src/: every .cpp in the folder belongs to it, so adding a
+# class never means editing a list. RECURSIVE takes the .cpp files of its subfolders too (the
+# content kit has several).
 function(touchline_module name)
   cmake_parse_arguments(ARG "RECURSIVE" "" "DEPS" ${ARGN})
-  if(ARG_RECURSIVE)
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  else()
-    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  endif()
+  touchline_sources(sources ${ARG_RECURSIVE})
   if(NOT sources)
     message(STATUS "${name}: no sources yet, no library")
     return()
@@ -22,11 +28,7 @@ endfunction()
 # cannot even name (they are unloaded by the time it reports), so leak checks are off there.
 function(touchline_tests name)
   cmake_parse_arguments(ARG "RECURSIVE;USES_GL" "" "DEPS" ${ARGN})
-  if(ARG_RECURSIVE)
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  else()
-    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  endif()
+  touchline_sources(sources ${ARG_RECURSIVE})
   if(NOT sources)
     message(STATUS "${name}: no tests yet")
     return()

@@ -56,21 +56,6 @@ protected:
     }
 
     static game::GameManager& match() { return game::GameManager::SharedObject(); }
-    float now() const { return engine.clock().time(); }
-
-    void runFor(float seconds) {
-        const float end = now() + seconds;
-        while (now() < end - 1e-4f) step();
-    }
-    // Steps until the condition holds after a frame; false if it does not within the time.
-    bool stepUntil(const std::function<bool()>& holds, float withinSeconds) {
-        const float end = now() + withinSeconds;
-        while (now() < end) {
-            step();
-            if (holds()) return true;
-        }
-        return false;
-    }
 
     static std::shared_ptr<const platform::AnimationClip> animation(float length, platform::WrapMode wrap) {
         return std::make_shared<platform::AnimationClip>(length, wrap);

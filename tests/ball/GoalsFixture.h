@@ -20,21 +20,6 @@ protected:
     static constexpr float frame = 1 / 60.f;
 
     static game::GameManager& match() { return game::GameManager::SharedObject(); }
-    float now() const { return engine.clock().time(); }
-
-    void runFor(float seconds) {
-        const float end = now() + seconds;
-        while (now() < end - 1e-4f) step();
-    }
-    // Steps until the condition holds after a frame; false if it does not within the time.
-    bool stepUntil(const std::function<bool()>& holds, float withinSeconds) {
-        const float end = now() + withinSeconds;
-        while (now() < end) {
-            step();
-            if (holds()) return true;
-        }
-        return false;
-    }
 
     // A body the physics reports to triggers but which pushes nothing: moved by the test.
     platform::GameObject& kinematicBody(const char* name, const char* tag, platform::Vec3 at) {

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +39,20 @@ protected:
 
     void step(int frames = 1) {
         for (int i = 0; i < frames; ++i) engine.step(1 / 60.f);
+    }
+    float now() const { return engine.clock().time(); }
+    void runFor(float seconds) {
+        const float end = now() + seconds;
+        while (now() < end - 1e-4f) step();
+    }
+    // Steps until the condition holds after a frame; false if it does not within the time.
+    bool stepUntil(const std::function<bool()>& holds, float withinSeconds) {
+        const float end = now() + withinSeconds;
+        while (now() < end) {
+            step();
+            if (holds()) return true;
+        }
+        return false;
     }
 
     int timesPlayed(const std::string& clipName) const {
