@@ -1,0 +1,44 @@
+#include "AllocationCounter.h"
+#include "app/Autopilot.h"
+#include "app/GameSystems.h"
+#include "platform/audio/SilentAudioBackend.h"
+#include "platform/core/Engine.h"
+#include "platform/window/DesktopControls.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+using namespace platform;
+
+namespace {
+
+// One headless frame of live play in the real match scene: both teams, the ball, the
+// goals, the crowd, the audio manager and the clock, with the autopilot on the controls.
+void BM_MatchSceneFrameHeadless(benchmark::State& state) {
+    Engine engine;
+    app::AppOptions options;
+    options.dataDir = (std::filesystem::temp_directory_path() / "touchline-bench").string();
+    std::string error;
+    if (!app::startGame(engine, options, std::make_unique<SilentAudioBackend>(), error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    app::Autopilot autopilot(engine, *engine.system<DesktopControls>());
+    // Past the kick-off, into open play.
+    for (int i = 0; i < 600; ++i) {
+        autopilot.drive();
+        engine.step(1.0f / 60);
+    }
+    long before = allocations.load();
+    for (auto _ : state) {
+        autopilot.drive();
+        engine.step(1.0f / 60);
+    }
+    state.counters["allocs/frame"] =
+        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+    state.counters["objects"] = static_cast<double>(engine.objects().size());
+}
+BENCHMARK(BM_MatchSceneFrameHeadless)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
