@@ -1,4 +1,5 @@
 #include "human_team/joyStickTextControler.h"
+#include "StopsOfPlay.h"
 
 #include "match/GameManager.h"
 #include "match/InitGame.h"
@@ -127,16 +128,7 @@ TEST_F(JoystickPicturesTest, KeysSteeringTheStickShowItDraggedToo) {
 }
 
 TEST_F(JoystickPicturesTest, PauseOrTheEndOfAHalfTakesJoystickAndBackgroundOutOfSightAndBack) {
-    struct Stop {
-        const char* name;
-        bool* flag;
-    };
-    const Stop stops[] = {
-        {"paused", &game::PauseController::isPaused},
-        {"the half is over", &game::InitGame::halfComplete},
-        {"the match is over", &game::InitGame::matchcomplete},
-    };
-    for (const Stop& s : stops) {
+    for (const StopOfPlay& s : stopsOfPlay()) {
         SCOPED_TRACE(s.name);
         *s.flag = true;
         step();

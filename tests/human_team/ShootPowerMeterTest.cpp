@@ -1,4 +1,5 @@
 #include "HumanTeamFixture.h"
+#include "StopsOfPlay.h"
 
 #include "human_team/ShootPowerBands.h"
 
@@ -97,16 +98,7 @@ TEST_F(ShootPowerMeterTest, TheMeterRestsWhileThePlayerIsWithoutTheBall) {
 }
 
 TEST_F(ShootPowerMeterTest, TheMeterRestsWhilePlayIsPausedOrOver) {
-    struct Stop {
-        const char* name;
-        bool* flag;
-    };
-    const Stop stops[] = {
-        {"paused", &game::PauseController::isPaused},
-        {"the half is over", &game::InitGame::halfComplete},
-        {"the match is over", &game::InitGame::matchcomplete},
-    };
-    for (const Stop& s : stops) {
+    for (const StopOfPlay& s : stopsOfPlay()) {
         SCOPED_TRACE(s.name);
         player.ShootPower = 2000;
         *s.flag = true;
