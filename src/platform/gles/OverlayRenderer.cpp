@@ -123,20 +123,20 @@ void OverlayRenderer::addText(const DrawList& list, std::size_t index, Font& fon
     useTexture(gpu.alphaTexture(0x7e470000u + atlas.pixelSize, atlas.version, atlas.width, atlas.height,
                                 atlas.alpha.data()),
                true);
-    std::u32string text = Font::decode(list.textOf(cmd));
+    const std::string_view text = list.textOf(cmd);
     float width = 0;
-    for (char32_t c : text) width += Font::glyph(atlas, c).advance;
+    Font::forEachCodePoint(text, [&](char32_t c) { width += Font::glyph(atlas, c).advance; });
     const float lineHeight = atlas.ascent - atlas.descent;
     float penX = std::round(cmd.rect.x + (cmd.rect.width - width) * horizontalShare(cmd.alignment));
     float baseline =
         std::round(cmd.rect.y + (cmd.rect.height - lineHeight) * verticalShare(cmd.alignment) + atlas.ascent);
     const float rgba[4] = {cmd.color.r, cmd.color.g, cmd.color.b, cmd.color.a};
-    for (char32_t c : text) {
+    Font::forEachCodePoint(text, [&](char32_t c) {
         const Font::Glyph& g = Font::glyph(atlas, c);
         if (g.x1 > g.x0)
             quad(penX + g.x0, baseline + g.y0, penX + g.x1, baseline + g.y1, g.u0, g.v0, g.u1, g.v1, rgba);
         penX += g.advance;
-    }
+    });
 }
 
 void OverlayRenderer::render(const DrawList& list, Font& font, GpuResources& gpu, int width, int height,

@@ -100,31 +100,34 @@ const Font::Glyph& Font::glyph(const Atlas& atlas, char32_t codePoint) {
 float Font::measure(std::string_view utf8, int pixelSize) {
     const Atlas& a = atlas(pixelSize);
     float width = 0;
-    for (char32_t c : decode(utf8)) width += glyph(a, c).advance;
+    forEachCodePoint(utf8, [&](char32_t c) { width += glyph(a, c).advance; });
     return width;
+}
+
+char32_t Font::nextCodePoint(std::string_view s, std::size_t& i) {
+    auto byte = static_cast<unsigned char>(s[i]);
+    int extra = byte < 0x80 ? 0 : (byte >> 5) == 6 ? 1 : (byte >> 4) == 14 ? 2 : (byte >> 3) == 30 ? 3 : -1;
+    if (extra < 0 || (extra > 0 && i + extra >= s.size())) {
+        ++i;
+        return U'\uFFFD';
+    }
+    char32_t c = extra == 0 ? byte : byte & (0x3F >> extra);
+    for (int k = 1; k <= extra; ++k) {
+        auto next = static_cast<unsigned char>(s[i + k]);
+        if ((next & 0xC0) != 0x80) {
+            ++i;
+            return U'\uFFFD';
+        }
+        c = (c << 6) | (next & 0x3F);
+    }
+    i += extra + 1;
+    return c;
 }
 
 std::u32string Font::decode(std::string_view s) {
     std::u32string out;
     out.reserve(s.size());
-    for (std::size_t i = 0; i < s.size();) {
-        auto byte = static_cast<unsigned char>(s[i]);
-        int extra = byte < 0x80 ? 0 : (byte >> 5) == 6 ? 1 : (byte >> 4) == 14 ? 2 : (byte >> 3) == 30 ? 3 : -1;
-        if (extra < 0 || (extra > 0 && i + extra >= s.size())) {
-            out.push_back(U'\uFFFD');
-            ++i;
-            continue;
-        }
-        char32_t c = extra == 0 ? byte : byte & (0x3F >> extra);
-        bool ok = true;
-        for (int k = 1; k <= extra; ++k) {
-            auto next = static_cast<unsigned char>(s[i + k]);
-            if ((next & 0xC0) != 0x80) ok = false;
-            c = (c << 6) | (next & 0x3F);
-        }
-        out.push_back(ok ? c : U'\uFFFD');
-        i += ok ? extra + 1 : 1;
-    }
+    forEachCodePoint(s, [&](char32_t c) { out.push_back(c); });
     return out;
 }
 

@@ -41,9 +41,16 @@ public:
     float measure(std::string_view utf8, int pixelSize);
     // Decodes UTF-8; bad bytes read as U+FFFD.
     static std::u32string decode(std::string_view utf8);
+    // The same, one code point at a time and without allocating, for the per-frame path.
+    template <class Fn>
+    static void forEachCodePoint(std::string_view utf8, Fn&& fn) {
+        for (std::size_t i = 0; i < utf8.size();) fn(nextCodePoint(utf8, i));
+    }
 
 private:
     Font() = default;
+    // The code point at i, moving i past it.
+    static char32_t nextCodePoint(std::string_view utf8, std::size_t& i);
     std::vector<unsigned char> data_;
     std::map<int, Atlas> atlases_;
 };
