@@ -39,7 +39,7 @@ struct Match {
         for (float x : {-56.0f, 56.0f}) addTrigger({x, 1, 0}, {2, 2, 8});
         for (float z : {-38.5f, 38.5f}) addTrigger({0, 1, z}, {110, 2, 1});
         for (int i = 0; i < 22; ++i) {
-            GameObject& p = engine.createObject(i < 11 ? "Player" : "AIStriker");
+            GameObject& p = engine.createObject(i < 11 ? "Player" : "ComputerStriker");
             p.transform().setPosition({-50.0f + 4.6f * static_cast<float>(i), 1, static_cast<float>(i % 5) * 6 - 12});
             auto& capsule = p.addComponent<CapsuleCollider>();
             capsule.setRadius(0.35f);

@@ -25,8 +25,8 @@ Quat yawOnly(Quat q) { return Quat{0, q.y, 0, q.w}.normalized(); }
 // --- Scene start ------------------------------------------------------------------------------
 
 void ComputerOutfieldPlayer::start() {
-    InitialPosition = transform().position();
-    targetPosition = InitialPosition;
+    homePosition = transform().position();
+    targetPosition = homePosition;
     findTheBall();
     takeFormationSlot();
     collectTagged("Player", opponents);
@@ -37,10 +37,10 @@ void ComputerOutfieldPlayer::start() {
 }
 
 void ComputerOutfieldPlayer::findTheBall() {
-    FootBall = engine().findWithTag("TheSoccerBall");
-    FootBallScript = FootBall ? FootBall->getComponent<BallScript>() : nullptr;
-    ballBody_ = FootBall ? FootBall->getComponent<platform::Rigidbody>() : nullptr;
-    if (!FootBallScript)
+    theBall = engine().findWithTag("TheSoccerBall");
+    theBallScript = theBall ? theBall->getComponent<BallScript>() : nullptr;
+    ballBody_ = theBall ? theBall->getComponent<platform::Rigidbody>() : nullptr;
+    if (!theBallScript)
         platform::Log::error("computer player '" + gameObject().name() + "': no ball tagged \"TheSoccerBall\"; it only stands");
     else if (!ballBody_)
         platform::Log::warning("computer player '" + gameObject().name() + "': the ball has no rigid body, so its kicks do not move it");
@@ -59,29 +59,29 @@ void ComputerOutfieldPlayer::collectTagged(std::string_view tag, std::vector<Tra
 
 // --- What a player sees -----------------------------------------------------------------------
 
-Vec3 ComputerOutfieldPlayer::ballPosition() const { return FootBall ? FootBall->transform().position() : Vec3{}; }
+Vec3 ComputerOutfieldPlayer::ballPosition() const { return theBall ? theBall->transform().position() : Vec3{}; }
 
 float ComputerOutfieldPlayer::distanceToBall() const { return Vec3::distance(ballPosition(), transform().position()); }
 
-bool ComputerOutfieldPlayer::ballIsLoose() const { return FootBallScript && !FootBallScript->ownerPlayer; }
+bool ComputerOutfieldPlayer::ballIsLoose() const { return theBallScript && !theBallScript->ownerPlayer; }
 
-bool ComputerOutfieldPlayer::HasTheBall() const { return FootBallScript && FootBallScript->ownerPlayer == &transform(); }
+bool ComputerOutfieldPlayer::hasTheBall() const { return theBallScript && theBallScript->ownerPlayer == &transform(); }
 
-bool ComputerOutfieldPlayer::TeamHasTheBall() const {
-    const Transform* holder = FootBallScript ? FootBallScript->ownerPlayer : nullptr;
+bool ComputerOutfieldPlayer::teamHasTheBall() const {
+    const Transform* holder = theBallScript ? theBallScript->ownerPlayer : nullptr;
     return holder && holder->gameObject().name() == gameObject().name();
 }
 
-bool ComputerOutfieldPlayer::OpponentNearBy() const {
+bool ComputerOutfieldPlayer::opponentNearBy() const {
     const Vec3 me = transform().position();
     for (const Transform* opponent : opponents)
         if (Vec3::distance(opponent->position(), me) < opponentNearDistance) return true;
     return false;
 }
 
-Transform* ComputerOutfieldPlayer::ControllablePlayer() const {
+Transform* ComputerOutfieldPlayer::controllablePlayer() const {
     Transform* self = &transform();
-    if (HasTheBall() || !FootBall) return self;
+    if (hasTheBall() || !theBall) return self;
     const Vec3 ball = ballPosition();
     Transform* candidate = self;
     float candidateDistance = Vec3::distance(ball, self->position());
@@ -94,12 +94,12 @@ Transform* ComputerOutfieldPlayer::ControllablePlayer() const {
     return candidate;
 }
 
-void ComputerOutfieldPlayer::WaitForPass() { waitForPass = passWaitSeconds; }
+void ComputerOutfieldPlayer::waitForPass() { passWaitLeft = passWaitSeconds; }
 
 // --- Steps of the per-frame decision ----------------------------------------------------------
 
 bool ComputerOutfieldPlayer::setPiecePending(const GameManager& match) {
-    return match.OpponentMadeFoul || match.PlayerMadeFoul || match.PlayerGotCornerKick || match.OpponentGotCornerKick;
+    return match.humanThrowIn || match.computerThrowIn || match.humanCorner || match.computerCorner;
 }
 
 void ComputerOutfieldPlayer::standFacingTheBall() {
@@ -108,22 +108,22 @@ void ComputerOutfieldPlayer::standFacingTheBall() {
 }
 
 void ComputerOutfieldPlayer::pickUpLooseBall(const GameManager& match) {
-    if (distanceToBall() < ballReach && match.IsGameReady) FootBallScript->SetOwnerIfPossible(&transform());
+    if (distanceToBall() < ballReach && match.playIsLive) theBallScript->setOwnerIfPossible(&transform());
 }
 
 // A ball held by a team-mate is never chased; a loose one is chased also while play is
 // stopped, and the chase then leads home.
 bool ComputerOutfieldPlayer::shouldChase(const GameManager& match) const {
-    return (waitForPass <= 0 || distanceToBall() < chaseWhileWaitingWithin) && isActivePlayer() && !HasTheBall() &&
-           (ballIsLoose() || (!TeamHasTheBall() && match.IsGameReady));
+    return (passWaitLeft <= 0 || distanceToBall() < chaseWhileWaitingWithin) && isActivePlayer() && !hasTheBall() &&
+           (ballIsLoose() || (!teamHasTheBall() && match.playIsLive));
 }
 
 bool ComputerOutfieldPlayer::shouldSupport(const GameManager& match) const {
-    return waitForPass <= 0 && !isActivePlayer() && !HasTheBall() && match.IsGameReady;
+    return passWaitLeft <= 0 && !isActivePlayer() && !hasTheBall() && match.playIsLive;
 }
 
 // The holder is always its role's active player.
-bool ComputerOutfieldPlayer::shouldCarry(const GameManager& match) const { return HasTheBall() && match.IsGameReady; }
+bool ComputerOutfieldPlayer::shouldCarry(const GameManager& match) const { return hasTheBall() && match.playIsLive; }
 
 void ComputerOutfieldPlayer::playIdleWhenStill() {
     if (!isMoving && !playing(idleClip) && !playing(shotClip) && !playing(passClip) && !playing(tackleClip))
@@ -131,19 +131,19 @@ void ComputerOutfieldPlayer::playIdleWhenStill() {
 }
 
 void ComputerOutfieldPlayer::tackleWithinReach(const GameManager& match) {
-    if (distanceToBall() >= ballReach || !isActivePlayer() || HasTheBall() || playing(tackleClip) || !match.IsGameReady)
+    if (distanceToBall() >= ballReach || !isActivePlayer() || hasTheBall() || playing(tackleClip) || !match.playIsLive)
         return;
-    if (const Transform* holder = FootBallScript->ownerPlayer)
+    if (const Transform* holder = theBallScript->ownerPlayer)
         if (auto* holderClips = holder->gameObject().getComponentInChildren<platform::ClipPlayer>())
             holderClips->play(tackleClip);
-    FootBallScript->SetOwner(&transform());
+    theBallScript->setOwner(&transform());
     timeToPass = passLockAfterTackle;
 }
 
 void ComputerOutfieldPlayer::countDownPassTimers() {
     const float dt = clock().deltaTime();
     timeToPass -= dt;
-    waitForPass -= dt;
+    passWaitLeft -= dt;
 }
 
 void ComputerOutfieldPlayer::standOnTheGround() {
@@ -158,14 +158,14 @@ void ComputerOutfieldPlayer::faceGoal() {
 
 // --- Chase and press --------------------------------------------------------------------------
 
-void ComputerOutfieldPlayer::MoveTowardsTheBall() {
+void ComputerOutfieldPlayer::moveTowardsTheBall() {
     if (playing(shotClip) || playing(passClip)) return;
     isMoving = true;
     targetPosition = chaseTarget();
     const Vec3 me = transform().position();
-    if (clock().time() - lastTime > secondsBetweenTurns) {
+    if (clock().time() - lastTurnTime > secondsBetweenTurns) {
         turnToward(facingAlong((targetPosition - me).normalized()));
-        lastTime = clock().time();
+        lastTurnTime = clock().time();
     }
     if (Vec3::distance(me, targetPosition) > chaseArrival && !playing(tackleClip)) {
         runForward(runFactor);
@@ -180,38 +180,38 @@ void ComputerOutfieldPlayer::MoveTowardsTheBall() {
 // straight for the ball, and so on; a loose ball it always goes for.
 Vec3 ComputerOutfieldPlayer::chaseTarget() {
     const Vec3 ball = ballPosition();
-    Vec3 target = InitialPosition;
+    Vec3 target = homePosition;
     if (rules_.chaseBand.holds(ball.x)) {
         runPressingClock();
-        target = Attack || ballIsLoose() ? ball : Vec3{ball.x + rules_.markingDistance, ball.y, ball.z};
+        target = isPressing || ballIsLoose() ? ball : Vec3{ball.x + rules_.markingDistance, ball.y, ball.z};
     }
-    if (!GameManager::SharedObject().IsGameReady) target = InitialPosition;
+    if (!GameManager::shared().playIsLive) target = homePosition;
     return onOwnLevel(target);
 }
 
 // Runs only while the active player chases inside its band, and keeps its value when the ball
 // leaves the band.
 void ComputerOutfieldPlayer::runPressingClock() {
-    AttackTime += clock().deltaTime();
-    if (!Attack && AttackTime > rules_.markFor) {
-        Attack = true;
-        AttackTime = 0;
-    } else if (Attack && AttackTime > rules_.pressFor) {
-        Attack = false;
-        AttackTime = 0;
+    pressingClock += clock().deltaTime();
+    if (!isPressing && pressingClock > rules_.markFor) {
+        isPressing = true;
+        pressingClock = 0;
+    } else if (isPressing && pressingClock > rules_.pressFor) {
+        isPressing = false;
+        pressingClock = 0;
     }
 }
 
 // --- Support run ------------------------------------------------------------------------------
 
-void ComputerOutfieldPlayer::MoveForward() {
+void ComputerOutfieldPlayer::moveForward() {
     targetPosition = supportTarget();
     const Quat facing = facingAlong((targetPosition - transform().position()).normalized());
     if (Vec3::distance(transform().position(), targetPosition) > supportArrival && !playing(tackleClip)) {
         isMoving = true;
-        if (clock().time() - lastTime > secondsBetweenTurns) {
+        if (clock().time() - lastTurnTime > secondsBetweenTurns) {
             turnToward(facing);
-            lastTime = clock().time();
+            lastTurnTime = clock().time();
         }
         runForward(rules_.supportSpeedFactor);
     } else {
@@ -225,9 +225,9 @@ void ComputerOutfieldPlayer::MoveForward() {
 // a positive xOffset), and out to the side unless that leaves the pitch.
 Vec3 ComputerOutfieldPlayer::supportTarget() const {
     const Vec3 ball = ballPosition();
-    if (!rules_.supportBand.holds(ball.x)) return onOwnLevel(InitialPosition);
+    if (!rules_.supportBand.holds(ball.x)) return onOwnLevel(homePosition);
     const auto along = static_cast<float>(xOffset), across = static_cast<float>(zOffset);
-    const float x = TeamHasTheBall() ? ball.x - along : ball.x + along;
+    const float x = teamHasTheBall() ? ball.x - along : ball.x + along;
     const float wide = ball.z + across;
     const float z = wide > -supportWidth && wide < supportWidth ? wide : ball.z;
     return onOwnLevel({x, 0, z});
@@ -237,7 +237,7 @@ Vec3 ComputerOutfieldPlayer::supportTarget() const {
 
 // The ball travels in front of its holder, so this is a dribble toward goal until the holder
 // passes or shoots.
-void ComputerOutfieldPlayer::MoveForGoal() {
+void ComputerOutfieldPlayer::moveForGoal() {
     if (!goal || playing(shotClip) || playing(passClip)) return;
     isMoving = true;
     play(runClip);
@@ -250,7 +250,7 @@ void ComputerOutfieldPlayer::MoveForGoal() {
 // --- Kicks ------------------------------------------------------------------------------------
 
 void ComputerOutfieldPlayer::releaseBall() {
-    if (FootBallScript) FootBallScript->SetFree();
+    if (theBallScript) theBallScript->setFree();
 }
 
 void ComputerOutfieldPlayer::turnToReceiver(const Transform& receiver) {
@@ -258,16 +258,16 @@ void ComputerOutfieldPlayer::turnToReceiver(const Transform& receiver) {
 }
 
 void ComputerOutfieldPlayer::kickAlongFacing(float pitchChange, float impulse) {
-    if (!FootBall || !ballBody_) return;
-    Transform& ball = FootBall->transform();
+    if (!theBall || !ballBody_) return;
+    Transform& ball = theBall->transform();
     ball.setRotation(Quat::euler(transform().eulerAngles() + Vec3{pitchChange, 0, 0}));
     ballBody_->addImpulse(ball.forward() * impulse);
 }
 
 void ComputerOutfieldPlayer::shootAlongFacing(float pitchChange, float impulse) {
-    AudioManager::PlayKickSound();
+    AudioManager::playKickSound();
     releaseBall();
-    if (FootBallScript) FootBallScript->isKicked = true;
+    if (theBallScript) theBallScript->isKicked = true;
     kickAlongFacing(pitchChange, impulse);
 }
 

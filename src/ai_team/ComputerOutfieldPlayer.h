@@ -28,7 +28,7 @@ class GameManager;
 // on who the role's active player is (the one that goes for the ball), by the same rule
 // computed by each, and each takes one of the role's formation slots when the scene starts it.
 //
-// A role (AI_Striker and the roles to come) supplies its RoleRules, its list of fellow role
+// A role (ComputerStriker and the roles to come) supplies its RoleRules, its list of fellow role
 // players, its own per-frame decision built from the steps here, and its pass and shot
 // sequences built from the kicks here.
 //
@@ -75,11 +75,11 @@ public:
     std::int32_t moveSpeed = defaultMoveSpeed;
     // Home: where the scene started the player. The kick-off moves it for the striker that
     // kicks off.
-    platform::Vec3 InitialPosition;
+    platform::Vec3 homePosition;
     // The point the current move steers for.
     platform::Vec3 targetPosition;
-    platform::GameObject* FootBall = nullptr;
-    BallScript* FootBallScript = nullptr;
+    platform::GameObject* theBall = nullptr;
+    BallScript* theBallScript = nullptr;
     // This player's support position, relative to the ball, from its formation slot.
     std::int32_t zOffset = 0;
     std::int32_t xOffset = 0;
@@ -88,33 +88,33 @@ public:
     // A pass needs this below 0; set by a tackle, counting down every frame.
     float timeToPass = 0;
     // While above 0 the player chases only a ball within 5 and makes no support run.
-    float waitForPass = 0;
+    float passWaitLeft = 0;
     // The player moved, or was set to move, this frame.
     bool isMoving = false;
     // Game clock of the last course change of a chase or support run.
-    float lastTime = 0;
+    float lastTurnTime = 0;
     // The pressing cycle: seconds in the current phase, and whether the phase is the one of
     // going straight for a held ball.
-    float AttackTime = 0;
-    bool Attack = false;
+    float pressingClock = 0;
+    bool isPressing = false;
 
-    bool HasTheBall() const;
+    bool hasTheBall() const;
     // Someone holds the ball, and that someone is a computer outfield player (any role).
-    bool TeamHasTheBall() const;
-    bool OpponentNearBy() const;
+    bool teamHasTheBall() const;
+    bool opponentNearBy() const;
     // The active player of the role: the holder if this player holds the ball, else the
     // nearest to the ball, except that a later entry of the role's list wins unless it is at
     // least activeMargin further away. Computed afresh at every call.
-    platform::Transform* ControllablePlayer() const;
+    platform::Transform* controllablePlayer() const;
     // Chase and press: at the ball or at the marking position in the role's chase band, home
     // outside it or while play is stopped.
-    void MoveTowardsTheBall();
+    void moveTowardsTheBall();
     // Support run: to the position the formation slot gives relative to the ball inside the
     // role's support band, home outside it.
-    void MoveForward();
+    void moveForward();
     // Carries the ball toward goal.
-    void MoveForGoal();
-    void WaitForPass();
+    void moveForGoal();
+    void waitForPass();
 
     // Home and target where it stands; finds the ball, the human players and its model, and
     // takes a formation slot.
@@ -134,11 +134,11 @@ protected:
     // Every active object tagged `tag`, in tag-search order.
     void collectTagged(std::string_view tag, std::vector<platform::Transform*>& nodes) const;
 
-    bool ballInScene() const { return FootBallScript != nullptr; }
+    bool ballInScene() const { return theBallScript != nullptr; }
     platform::Vec3 ballPosition() const;
     float distanceToBall() const;
     bool ballIsLoose() const;
-    bool isActivePlayer() const { return ControllablePlayer() == &transform(); }
+    bool isActivePlayer() const { return controllablePlayer() == &transform(); }
 
     // --- Steps of the per-frame decision, in the order a role takes them ---
     static bool setPiecePending(const GameManager& match);

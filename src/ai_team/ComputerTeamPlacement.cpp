@@ -1,6 +1,6 @@
 #include "ai_team/ComputerTeamPlacement.h"
 
-#include "ai_team/AI_Striker.h"
+#include "ai_team/ComputerStriker.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
@@ -21,16 +21,16 @@ constexpr float attackingYaw = 270.0f;
 
 }  // namespace
 
-std::vector<AI_Striker*> placeComputerStrikers(platform::Engine& engine, const ComputerTeamSetup& setup) {
+std::vector<ComputerStriker*> placeComputerStrikers(platform::Engine& engine, const ComputerTeamSetup& setup) {
     if (!setup.goal) platform::Log::error("placeComputerStrikers: no goal to attack; the strikers will never carry or shoot");
-    std::vector<AI_Striker*> strikers;
+    std::vector<ComputerStriker*> strikers;
     for (int index = 0; index < static_cast<int>(std::size(strikerPlaces)); ++index) {
         platform::GameObject& object = engine.createObject(std::string(computerPlayerObjectName));
-        object.setTag(std::string(AI_Striker::roleTag));
+        object.setTag(std::string(ComputerStriker::roleTag));
         object.transform().setPosition(strikerPlaces[index]);
         object.transform().setEulerAngles({0, attackingYaw, 0});
         if (setup.buildPlayerModel) setup.buildPlayerModel(object.transform(), index);
-        AI_Striker& striker = object.addComponent<AI_Striker>();
+        ComputerStriker& striker = object.addComponent<ComputerStriker>();
         striker.goal = setup.goal;
         strikers.push_back(&striker);
     }

@@ -11,7 +11,7 @@ class Transform;
 
 namespace game {
 
-class AI_Striker;
+class ComputerStriker;
 
 // The object name that every outfield player of the computer's team bears and no object of the
 // human's team does: it is how a computer player tells that its own side holds the ball.
@@ -29,11 +29,11 @@ struct ComputerTeamSetup {
 };
 
 // The computer's three strikers in their kick-off places in the computer's half, facing the
-// goal they attack: tagged "AIStriker", named computerPlayerObjectName, their goal set. They
+// goal they attack: tagged "ComputerStriker", named computerPlayerObjectName, their goal set. They
 // have no bodies: like the human's players they never push the ball, which only its holder
 // moves; the ball's own rules decide who has it. In placement order, which is also the order
 // the role finds its players in; the first stands in the middle, just outside the centre
 // circle: the one to kick off.
-std::vector<AI_Striker*> placeComputerStrikers(platform::Engine& engine, const ComputerTeamSetup& setup);
+std::vector<ComputerStriker*> placeComputerStrikers(platform::Engine& engine, const ComputerTeamSetup& setup);
 
 }  // namespace game

@@ -23,7 +23,7 @@ constexpr int shotChargeFrames = 45;
 constexpr int passTapFrames = 3;
 constexpr float pressedDistance = 2.5f;
 constexpr float tackleDistance = 1.0f;
-const char* const computerTags[] = {"AIStriker", "AIMidfiielder", "AIDefender"};
+const char* const computerTags[] = {"ComputerStriker", "ComputerMidfielder", "ComputerDefender"};
 
 Vec2 flat(Vec3 v) { return {v.x, v.z}; }
 
@@ -39,7 +39,7 @@ Autopilot::View Autopilot::look() const {
         if (auto* script = ball->getComponent<game::BallScript>()) v.owner = script->ownerPlayer;
     }
     if (GameObject* any = engine_.findWithTag("Player"))
-        if (auto* player = any->getComponent<game::Player>()) v.controlled = player->ControllablePlayer();
+        if (auto* player = any->getComponent<game::Player>()) v.controlled = player->controllablePlayer();
     return v;
 }
 
@@ -110,16 +110,16 @@ void Autopilot::defend(const View& v) {
 }
 
 void Autopilot::drive() {
-    const game::GameManager& match = game::GameManager::SharedObject();
+    const game::GameManager& match = game::GameManager::shared();
     View v = look();
-    if (!match.IsGameReady || !v.ball || !v.controlled) {
+    if (!match.playIsLive || !v.ball || !v.controlled) {
         release();
         // Take the kick-off: its button sits where the pass button is.
         hold(Key::J, engine_.clock().frameCount() % 40 < 2);
         return;
     }
     if (v.owner == v.controlled)
-        attack(v, match.IsFirstHalf);
+        attack(v, match.isFirstHalf);
     else
         defend(v);
 }

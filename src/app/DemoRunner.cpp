@@ -7,7 +7,7 @@
 #include "content/scenes/MatchSceneBuilder.h"
 #include "content/teams/TeamTable.h"
 #include "match/GameManager.h"
-#include "match/InitGame.h"
+#include "match/MatchClock.h"
 #include "platform/audio/SilentAudioBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/window/DesktopControls.h"
@@ -35,10 +35,10 @@ void pickTeams(game::GameManager& match) {
 
 // What the half-time dialog's "PlaySecondHalf" button does.
 void playSecondHalf(Engine& engine, game::GameManager& match) {
-    game::InitGame::halfComplete = false;
-    match.GameTime = 0;
-    match.IsFirstHalf = false;
-    match.IsGameReady = true;
+    game::MatchClock::secondHalfOver = false;
+    match.gameTime = 0;
+    match.isFirstHalf = false;
+    match.playIsLive = true;
     engine.loadScene(content::MatchSceneBuilder::name);
 }
 
@@ -53,7 +53,7 @@ DemoRunner::Result DemoRunner::play() {
         result.report.push_back("touchline: " + error);
         return result;
     }
-    game::GameManager& match = game::GameManager::SharedObject();
+    game::GameManager& match = game::GameManager::shared();
     pickTeams(match);
     Autopilot autopilot(engine, *engine.system<DesktopControls>());
     MatchReport report;
@@ -67,12 +67,12 @@ DemoRunner::Result DemoRunner::play() {
         engine.step(frameSeconds);
         ++result.frames;
         report.watch(match);
-        if (!secondHalf && match.ShowHalfTimeDialog) {
+        if (!secondHalf && match.showHalfTimeDialog) {
             report.endHalf(match);
             playSecondHalf(engine, match);
             report.startHalf(false);
             secondHalf = true;
-        } else if (secondHalf && match.ShowMatchEndDialog) {
+        } else if (secondHalf && match.showMatchEndDialog) {
             report.endHalf(match);
             result.finished = true;
         }

@@ -1,7 +1,7 @@
 #include "app/MatchReport.h"
 
 #include "match/GameManager.h"
-#include "match/PlayerPosition.h"
+#include "match/HumanKickOff.h"
 
 #include <cstdio>
 
@@ -15,7 +15,7 @@ std::string MatchReport::matchTime(std::int32_t gameSeconds, bool firstHalf) {
 }
 
 void MatchReport::note(const game::GameManager& match, const std::string& what) {
-    lines_.push_back(matchTime(match.GameTime, firstHalf_) + "  " + what);
+    lines_.push_back(matchTime(match.gameTime, firstHalf_) + "  " + what);
 }
 
 void MatchReport::noteRisingFlag(const game::GameManager& match, bool now, bool& before, const char* what) {
@@ -38,17 +38,17 @@ void MatchReport::watch(const game::GameManager& match) {
                         std::to_string(playerGoals_) + "-" + std::to_string(opponentGoals_) + ")");
         kickOffDue_ = true;
     }
-    if (match.IsGameReady && !wasLive_ && kickOffDue_) {
-        note(match, "kick-off, " + (game::PlayerPosition::PlayerTurn ? match.playerTeamName : match.opponentTeamName));
+    if (match.playIsLive && !wasLive_ && kickOffDue_) {
+        note(match, "kick-off, " + (game::HumanKickOff::humanKicksOff ? match.playerTeamName : match.opponentTeamName));
         kickOffDue_ = false;
     }
-    wasLive_ = match.IsGameReady;
-    noteRisingFlag(match, match.PlayerGotCornerKick, playerCorner_, ("corner, " + match.playerTeamName).c_str());
-    noteRisingFlag(match, match.OpponentGotCornerKick, opponentCorner_,
+    wasLive_ = match.playIsLive;
+    noteRisingFlag(match, match.humanCorner, playerCorner_, ("corner, " + match.playerTeamName).c_str());
+    noteRisingFlag(match, match.computerCorner, opponentCorner_,
                    ("corner, " + match.opponentTeamName).c_str());
     // A foul flag names the side that put the ball out: the other side throws in.
-    noteRisingFlag(match, match.OpponentMadeFoul, playerThrow_, ("throw-in, " + match.playerTeamName).c_str());
-    noteRisingFlag(match, match.PlayerMadeFoul, opponentThrow_, ("throw-in, " + match.opponentTeamName).c_str());
+    noteRisingFlag(match, match.humanThrowIn, playerThrow_, ("throw-in, " + match.playerTeamName).c_str());
+    noteRisingFlag(match, match.computerThrowIn, opponentThrow_, ("throw-in, " + match.opponentTeamName).c_str());
 }
 
 void MatchReport::endHalf(const game::GameManager& match) {

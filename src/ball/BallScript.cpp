@@ -16,7 +16,7 @@ constexpr const char* handTag = "Hand";
 
 bool isHand(const platform::Transform& node) { return node.gameObject().compareTag(handTag); }
 
-bool throwInPending(const GameManager& match) { return match.OpponentMadeFoul || match.PlayerMadeFoul; }
+bool throwInPending(const GameManager& match) { return match.humanThrowIn || match.computerThrowIn; }
 
 // The computer's outfield players carry their role tags, so in a match the ball rolls only
 // under the human's players.
@@ -37,7 +37,7 @@ void BallScript::start() {
     initialPosition = transform().position();
 }
 
-void BallScript::SetOwnerIfPossible(platform::Transform* owner) {
+void BallScript::setOwnerIfPossible(platform::Transform* owner) {
     if (!owner) {
         platform::Log::error("the ball was offered to nobody as a pickup; it stays as it is");
         return;
@@ -49,7 +49,7 @@ void BallScript::SetOwnerIfPossible(platform::Transform* owner) {
     takeBall(*owner);
 }
 
-void BallScript::SetOwner(platform::Transform* owner) {
+void BallScript::setOwner(platform::Transform* owner) {
     if (!owner) {
         platform::Log::error("the ball was offered to nobody as a tackle or catch; it stays as it is");
         return;
@@ -61,12 +61,12 @@ void BallScript::SetOwner(platform::Transform* owner) {
     lastTime = clock().time();
 }
 
-void BallScript::SetFree() {
+void BallScript::setFree() {
     lastTime = clock().time();
     ownerPlayer = nullptr;
 }
 
-void BallScript::PlaceOnInitialPositon() {
+void BallScript::placeOnCentreSpot() {
     stop();
     isKicked = false;
     ownerPlayer = nullptr;
@@ -90,7 +90,7 @@ void BallScript::stop() {
 }
 
 void BallScript::update() {
-    const GameManager& match = GameManager::SharedObject();
+    const GameManager& match = GameManager::shared();
     capSpeed();
     releaseWhenPlayStops(match);
     carry(match);
@@ -105,12 +105,12 @@ void BallScript::capSpeed() {
 
 void BallScript::releaseWhenPlayStops(const GameManager& match) {
     // A keeper's hand keeps the ball while play is stopped; nobody else does.
-    if (ownerPlayer && !match.IsGameReady && !isHand(*ownerPlayer)) SetFree();
+    if (ownerPlayer && !match.playIsLive && !isHand(*ownerPlayer)) setFree();
 }
 
 void BallScript::carry(const GameManager& match) {
     if (!ownerPlayer) return;
-    if (throwInPending(match) || !match.IsGameReady) {
+    if (throwInPending(match) || !match.playIsLive) {
         transform().setPosition(ownerPlayer->position());
         return;
     }

@@ -23,7 +23,7 @@ class GameManager;
 // also caps its own speed and keeps itself from sinking through the pitch.
 //
 // Set pieces and keepers write ownerPlayer directly (to free the ball or hand it to a
-// thrower); writing ownerPlayer empty with lastTime = now is the same as SetFree(). Holders
+// thrower); writing ownerPlayer empty with lastTime = now is the same as setFree(). Holders
 // are players and hands of the same scene, which end with the ball.
 class BallScript : public platform::Behaviour {
 public:
@@ -55,15 +55,15 @@ public:
 
     // A loose-ball pickup: the ball goes to owner only if nobody has it and more than
     // pickupCooldown has passed since the last release. Does not restart the cooldowns.
-    void SetOwnerIfPossible(platform::Transform* owner);
+    void setOwnerIfPossible(platform::Transform* owner);
     // A tackle or a keeper's catch: takes the ball even from its holder once more than
     // stealCooldown has passed since the last release or steal, except that a hand never
     // takes a ball that someone carries.
-    void SetOwner(platform::Transform* owner);
+    void setOwner(platform::Transform* owner);
     // A pass, shot or throw lets the ball go; the cooldowns start again.
-    void SetFree();
+    void setFree();
     // The restart after a goal: stopped, free and back on the kick-off spot.
-    void PlaceOnInitialPositon();
+    void placeOnCentreSpot();
 
     // Names its object "Ball" and finds its rigid body.
     void awake() override;

@@ -1,6 +1,6 @@
 #include "ball/BallStopPlacement.h"
 
-#include "ball/ColliderStopTheBall.h"
+#include "ball/BallStop.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/physics/BoxCollider.h"
@@ -29,7 +29,7 @@ void placeBallStops(std::span<platform::GameObject* const> walls) {
     for (platform::GameObject* wall : walls) {
         if (!wall) continue;
         if (!wall->getComponent<platform::Collider>() && !giveBoxOfItsMesh(*wall)) continue;
-        wall->addComponent<ColliderStopTheBall>();
+        wall->addComponent<BallStop>();
     }
 }
 

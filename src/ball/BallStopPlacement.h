@@ -8,7 +8,7 @@ class GameObject;
 
 namespace game {
 
-// Makes each wall stop the match ball dead (ColliderStopTheBall). A wall with no collider
+// Makes each wall stop the match ball dead (BallStop). A wall with no collider
 // yet gets a solid box the size of its mesh.
 void placeBallStops(std::span<platform::GameObject* const> walls);
 

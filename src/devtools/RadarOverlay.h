@@ -28,7 +28,7 @@ public:
     // objects named in its keeper list: the keepers carry no side tag of their own, so the
     // scene names them. A keeper that does carry a tag of its own can join the tag list.
     std::vector<std::string> humanTags{"Player"};
-    std::vector<std::string> computerTags{"AIStriker", "AIMidfiielder", "AIDefender"};
+    std::vector<std::string> computerTags{"ComputerStriker", "ComputerMidfielder", "ComputerDefender"};
     std::vector<std::string> humanKeeperNames;
     std::vector<std::string> computerKeeperNames;
     std::string ballTag = "TheSoccerBall";

@@ -20,68 +20,68 @@ platform::SettingsStore* settingsOf(platform::Engine& engine) {
 }
 }  // namespace
 
-AudioManager* AudioManager::au = nullptr;
+AudioManager* AudioManager::instance = nullptr;
 bool AudioManager::isMusicOn = true;
-bool AudioManager::isSFXOn = true;
+bool AudioManager::isSoundEffectsOn = true;
 
 void AudioManager::resetToStartOfRun() {
-    au = nullptr;
+    instance = nullptr;
     isMusicOn = true;
-    isSFXOn = true;
+    isSoundEffectsOn = true;
 }
 
 void AudioManager::playEffect(Source source) {
-    if (!au || !isSFXOn) return;
-    if (platform::AudioSource* s = au->*source) s->play();
+    if (!instance || !isSoundEffectsOn) return;
+    if (platform::AudioSource* s = instance->*source) s->play();
 }
 
 void AudioManager::stopSound(Source source) {
-    if (!au) return;
-    if (platform::AudioSource* s = au->*source) s->stop();
+    if (!instance) return;
+    if (platform::AudioSource* s = instance->*source) s->stop();
 }
 
-void AudioManager::PlayKickSound() { playEffect(&AudioManager::footballKicked); }
-void AudioManager::PlayButtonClickSound() { playEffect(&AudioManager::onButtonClick); }
-void AudioManager::PlayResumeWhistle() { playEffect(&AudioManager::resumeWhistle); }
-void AudioManager::PlayRestartWhistle() { playEffect(&AudioManager::restartWhistle); }
-void AudioManager::PlayPauseWhistle() { playEffect(&AudioManager::pauseWhistle); }
-void AudioManager::PlayOnGoalRoar() { playEffect(&AudioManager::onGoal); }
-void AudioManager::PlayAudienceSound() { playEffect(&AudioManager::onMatchStart); }
-void AudioManager::PlayOnMissRoar() { playEffect(&AudioManager::onMiss); }
-void AudioManager::StopOnGoalRoar() { stopSound(&AudioManager::onGoal); }
-void AudioManager::StopAudienceSound() { stopSound(&AudioManager::onMatchStart); }
-void AudioManager::StopBackgroundMusic() { stopSound(&AudioManager::backgroundMusic); }
+void AudioManager::playKickSound() { playEffect(&AudioManager::footballKicked); }
+void AudioManager::playButtonClickSound() { playEffect(&AudioManager::onButtonClick); }
+void AudioManager::playResumeWhistle() { playEffect(&AudioManager::resumeWhistle); }
+void AudioManager::playRestartWhistle() { playEffect(&AudioManager::restartWhistle); }
+void AudioManager::playPauseWhistle() { playEffect(&AudioManager::pauseWhistle); }
+void AudioManager::playGoalRoar() { playEffect(&AudioManager::onGoal); }
+void AudioManager::playCrowdSound() { playEffect(&AudioManager::onMatchStart); }
+void AudioManager::playMissGroan() { playEffect(&AudioManager::onMiss); }
+void AudioManager::stopGoalRoar() { stopSound(&AudioManager::onGoal); }
+void AudioManager::stopCrowdSound() { stopSound(&AudioManager::onMatchStart); }
+void AudioManager::stopBackgroundMusic() { stopSound(&AudioManager::backgroundMusic); }
 
-void AudioManager::PlayBackgroundMusic() {
-    if (!au || !isMusicOn) return;
-    platform::AudioSource* music = au->backgroundMusic;
+void AudioManager::playBackgroundMusic() {
+    if (!instance || !isMusicOn) return;
+    platform::AudioSource* music = instance->backgroundMusic;
     if (music && !music->isPlaying()) music->play();
 }
 
 void AudioManager::Save() {
-    if (!au) return;
-    platform::SettingsStore* store = settingsOf(au->engine());
+    if (!instance) return;
+    platform::SettingsStore* store = settingsOf(instance->engine());
     if (!store) return;
     store->setInt(musicKey, isMusicOn ? 1 : 0);
-    store->setInt(effectsKey, isSFXOn ? 1 : 0);
+    store->setInt(effectsKey, isSoundEffectsOn ? 1 : 0);
     store->save();
 }
 
-void AudioManager::LoadMainMenu() { engine().loadScene("MainMenu"); }
+void AudioManager::loadMainMenu() { engine().loadScene("MainMenu"); }
 
 void AudioManager::awake() {
     // A duplicate reads the store too; what it reads is what Save wrote, so nothing changes.
     loadSwitches();
-    if (au) {
+    if (instance) {
         engine().destroy(gameObject());
         return;
     }
     engine().keepAcrossLoads(gameObject());
-    au = this;
+    instance = this;
 }
 
 void AudioManager::onDestroy() {
-    if (au == this) au = nullptr;
+    if (instance == this) instance = nullptr;
 }
 
 void AudioManager::loadSwitches() {
@@ -89,7 +89,7 @@ void AudioManager::loadSwitches() {
     if (!store) return;
     if (store->getInt(switchesWrittenKey, 0) == 1) {
         isMusicOn = store->getInt(musicKey, 0) == 1;
-        isSFXOn = store->getInt(effectsKey, 0) == 1;
+        isSoundEffectsOn = store->getInt(effectsKey, 0) == 1;
         return;
     }
     store->setInt(switchesWrittenKey, 1);
@@ -97,7 +97,7 @@ void AudioManager::loadSwitches() {
     store->setInt(effectsKey, 1);
     store->save();
     isMusicOn = true;
-    isSFXOn = true;
+    isSoundEffectsOn = true;
 }
 
 }  // namespace game

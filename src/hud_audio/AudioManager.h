@@ -11,7 +11,7 @@ namespace game {
 // Owns every sound of the game. One manager lives on an object kept across scene loads;
 // everyone else plays sounds through the static operations, which do nothing until that
 // manager has awoken, and which respect the music and sound-effect switches. The switches
-// are kept in the settings store and flipped by MusicButton and SFXButton.
+// are kept in the settings store and flipped by MusicButton and SoundEffectsButton.
 //
 // The nine sources sit on the manager's own object with their clips, loops and volumes as
 // the scene sets them, so they live exactly as long as the manager. A source left empty
@@ -30,34 +30,34 @@ public:
     platform::AudioSource* onMatchStart = nullptr;
 
     // The one live manager; none until the first manager awakes.
-    static AudioManager* au;
+    static AudioManager* instance;
     static bool isMusicOn;
-    static bool isSFXOn;
+    static bool isSoundEffectsOn;
 
     // Back to the start of a run: no manager, both switches on. For tests, which play several
     // runs in one process.
     static void resetToStartOfRun();
 
-    // Sound effects: each plays its source from the start, only while isSFXOn.
-    static void PlayKickSound();
-    static void PlayButtonClickSound();
-    static void PlayResumeWhistle();
-    static void PlayRestartWhistle();
-    static void PlayPauseWhistle();
-    static void PlayOnGoalRoar();
-    static void PlayAudienceSound();
-    static void PlayOnMissRoar();
+    // Sound effects: each plays its source from the start, only while isSoundEffectsOn.
+    static void playKickSound();
+    static void playButtonClickSound();
+    static void playResumeWhistle();
+    static void playRestartWhistle();
+    static void playPauseWhistle();
+    static void playGoalRoar();
+    static void playCrowdSound();
+    static void playMissGroan();
     // Stopping works whatever the switches say.
-    static void StopOnGoalRoar();
-    static void StopAudienceSound();
+    static void stopGoalRoar();
+    static void stopCrowdSound();
     // Only while isMusicOn, and never restarts music that is already playing.
-    static void PlayBackgroundMusic();
-    static void StopBackgroundMusic();
+    static void playBackgroundMusic();
+    static void stopBackgroundMusic();
     // Writes both switches to the settings store and saves it.
     static void Save();
 
     // For a button that leads back to the menu.
-    void LoadMainMenu();
+    void loadMainMenu();
 
     // Reads the switches from the store (writing them on the first run of the game), then
     // becomes the manager or, when one already lives, destroys its own object.

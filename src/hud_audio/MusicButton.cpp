@@ -9,26 +9,26 @@
 
 namespace game {
 
-void MusicButton::update() { showSwitchPicture(MusicButtonn, AudioManager::isMusicOn, MusicOnSprite, MusicOffSprit); }
+void MusicButton::update() { showSwitchPicture(button, AudioManager::isMusicOn, musicOnSprite, musicOffSprite); }
 
-void MusicButton::MusicOnOffFunc() {
+void MusicButton::toggleMusic() {
     AudioManager::isMusicOn = !AudioManager::isMusicOn;
     AudioManager::Save();
     if (!AudioManager::isMusicOn) {
-        AudioManager::StopBackgroundMusic();
+        AudioManager::stopBackgroundMusic();
         return;
     }
-    AudioManager::PlayBackgroundMusic();
+    AudioManager::playBackgroundMusic();
     // The pause screen turns the master volume down; music switched on should be heard.
     if (auto* audio = engine().system<platform::AudioSystem>()) audio->setMasterVolume(1.0f);
 }
 
 MusicButton& placeMusicButton(platform::UiButton& button, platform::Sprite onSprite, platform::Sprite offSprite) {
     auto& music = button.gameObject().addComponent<MusicButton>();
-    music.MusicButtonn = &button;
-    music.MusicOnSprite = std::move(onSprite);
-    music.MusicOffSprit = std::move(offSprite);
-    button.setOnClick([&music](const std::string&) { music.MusicOnOffFunc(); }, "MusicOnOff");
+    music.button = &button;
+    music.musicOnSprite = std::move(onSprite);
+    music.musicOffSprite = std::move(offSprite);
+    button.setOnClick([&music](const std::string&) { music.toggleMusic(); }, "MusicOnOff");
     return music;
 }
 

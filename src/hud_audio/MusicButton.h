@@ -13,13 +13,13 @@ namespace game {
 // flips it, keeps it in the settings store and starts or stops the menu music.
 class MusicButton : public platform::Behaviour {
 public:
-    platform::UiButton* MusicButtonn = nullptr;
-    platform::Sprite MusicOnSprite;
-    platform::Sprite MusicOffSprit;
+    platform::UiButton* button = nullptr;
+    platform::Sprite musicOnSprite;
+    platform::Sprite musicOffSprite;
 
     void update() override;
     // The click handler of the button.
-    void MusicOnOffFunc();
+    void toggleMusic();
 };
 
 // Puts a music switch on the button's object and makes the button's click flip it.

@@ -1,7 +1,7 @@
 #include "human_team/HumanTeamPlacement.h"
 
 #include "human_team/Player.h"
-#include "human_team/joyStickTextControler.h"
+#include "human_team/JoystickPictures.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/gui/UiCanvas.h"
@@ -35,8 +35,8 @@ struct FormationSlot {
 constexpr FormationSlot formation[] = {
     {{-42.0f, 0, 24.0f}, Type::DefenderLeft},    {{-44.0f, 0, 8.0f}, Type::DefenderLeft},
     {{-44.0f, 0, -8.0f}, Type::DefenderRight},   {{-42.0f, 0, -24.0f}, Type::DefenderRight},
-    {{-24.0f, 0, 22.0f}, Type::MidFielderLeft},  {{-26.0f, 0, 7.0f}, Type::MidFielderLeft},
-    {{-26.0f, 0, -7.0f}, Type::MidFielderRight}, {{-24.0f, 0, -22.0f}, Type::MidFielderRight},
+    {{-24.0f, 0, 22.0f}, Type::MidfielderLeft},  {{-26.0f, 0, 7.0f}, Type::MidfielderLeft},
+    {{-26.0f, 0, -7.0f}, Type::MidfielderRight}, {{-24.0f, 0, -22.0f}, Type::MidfielderRight},
     {{-10.0f, 0, 7.0f}, Type::AttackerLeft},     {{-10.0f, 0, -7.0f}, Type::AttackerRight},
 };
 // Facing the computer's goal at +x.
@@ -106,7 +106,7 @@ platform::GameObject& placeHighlight(platform::Engine& engine, const HumanTeamSe
 // The joystick's object stands at the bottom-left corner, so the stick picture's inset is plain
 // pixels.
 platform::TouchJoystick& placeJoystick(platform::GameObject& object, const HumanTeamSetup& setup, ScreenSize screen) {
-    object.transform().setPosition(joyStickTextControler::joystickShown);
+    object.transform().setPosition(JoystickPictures::joystickShown);
     const float unit = screen.height / layoutHeight;
     auto& joystick = object.addComponent<platform::TouchJoystick>();
     joystick.setRestRect({stickMargin * unit, stickMargin * unit, stickSize * unit, stickSize * unit});
@@ -115,7 +115,7 @@ platform::TouchJoystick& placeJoystick(platform::GameObject& object, const Human
     joystick.setTouchZone({0, 0, screen.width / 2, screen.height * 3 / 4});
     joystick.setRadius(backgroundSize / 2 * unit);
     auto& stick = object.addComponent<platform::ViewportPicture>();
-    stick.setTexture(setup.joystickTexture[joyStickTextControler::stickAtRest]);
+    stick.setTexture(setup.joystickTexture[JoystickPictures::stickAtRest]);
     stick.setPixelInset(joystick.restRect());
     return joystick;
 }
@@ -125,23 +125,23 @@ platform::TouchJoystick& placeJoystick(platform::GameObject& object, const Human
 platform::GameObject& placeJoystickBackground(platform::Engine& engine, const HumanTeamSetup& setup,
                                               const platform::TouchJoystick& joystick, ScreenSize screen) {
     platform::GameObject& object = engine.createObject("Joystick Background");
-    const Vec3 place = joyStickTextControler::backgroundShown;
+    const Vec3 place = JoystickPictures::backgroundShown;
     object.transform().setPosition(place);
     const float size = backgroundSize * screen.height / layoutHeight;
     // The stick's centre, seen from the background's node.
     const Vec2 centre = joystick.restRect().center() - Vec2{place.x * screen.width, place.y * screen.height};
     auto& background = object.addComponent<platform::ViewportPicture>();
-    background.setTexture(setup.joystickTexture[joyStickTextControler::backgroundAtRest]);
+    background.setTexture(setup.joystickTexture[JoystickPictures::backgroundAtRest]);
     background.setPixelInset({centre.x - size / 2, centre.y - size / 2, size, size});
     return object;
 }
 
-joyStickTextControler& placeJoystickPictures(platform::GameObject& joystick, platform::GameObject& background,
+JoystickPictures& placeJoystickPictures(platform::GameObject& joystick, platform::GameObject& background,
                                              const HumanTeamSetup& setup) {
-    auto& controller = joystick.addComponent<joyStickTextControler>();
+    auto& controller = joystick.addComponent<JoystickPictures>();
     for (std::size_t k = 0; k < setup.joystickTexture.size(); ++k)
         controller.joystickTexture[k] = setup.joystickTexture[k];
-    controller.backgroundTexture = &background;
+    controller.backgroundObject = &background;
     return controller;
 }
 
@@ -153,22 +153,22 @@ void pinToCorner(platform::GameObject& object, Vec2 offsetMin, Vec2 offsetMax) {
 }
 
 platform::UiSlider& placeShootPowerSlider(platform::Engine& engine, platform::Transform& canvas) {
-    platform::GameObject& object = engine.createObject("ShootPowerSlider", &canvas);
+    platform::GameObject& object = engine.createObject("shotPowerSlider", &canvas);
     pinToCorner(object, {meterLeft, sliderBottom - sliderHeight}, {meterRight, sliderBottom});
     auto& slider = object.addComponent<platform::UiSlider>();
-    slider.setRange(0, Player::fullShootPower);
+    slider.setRange(0, Player::fullShotPower);
     return slider;
 }
 
 std::vector<platform::GameObject*> placeShootPowerSegments(platform::Engine& engine, platform::Transform& canvas,
                                                           const HumanTeamSetup& setup) {
-    const float step = (meterRight - meterLeft) / Player::shootPowerSegments;
+    const float step = (meterRight - meterLeft) / Player::shotPowerSegmentCount;
     std::vector<platform::GameObject*> segments{nullptr};
-    for (int k = 1; k <= Player::shootPowerSegments; ++k) {
+    for (int k = 1; k <= Player::shotPowerSegmentCount; ++k) {
         platform::GameObject& object = engine.createObject("ShootPowerSegment" + std::to_string(k), &canvas);
         const float left = meterLeft + step * static_cast<float>(k - 1);
         pinToCorner(object, {left, segmentBottom - segmentHeight}, {left + segmentWidth, segmentBottom});
-        object.addComponent<platform::UiImage>().setSprite({setup.shootPowerSegments[static_cast<std::size_t>(k - 1)]});
+        object.addComponent<platform::UiImage>().setSprite({setup.shotPowerSegmentCount[static_cast<std::size_t>(k - 1)]});
         object.setActive(false);
         segments.push_back(&object);
     }
@@ -196,8 +196,8 @@ HumanTeam placeHumanTeam(platform::Engine& engine, const HumanTeamSetup& setup) 
     team.shootPowerSlider = &placeShootPowerSlider(engine, canvas.transform());
     const std::vector<platform::GameObject*> segments = placeShootPowerSegments(engine, canvas.transform(), setup);
     for (Player* player : team.players) {
-        player->ShootPowerSlider = team.shootPowerSlider;
-        player->ShootPowerSliderImg = segments;
+        player->shotPowerSlider = team.shootPowerSlider;
+        player->shotPowerSegmentPictures = segments;
     }
     return team;
 }

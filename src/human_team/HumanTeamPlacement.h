@@ -17,7 +17,7 @@ class UiSlider;
 namespace game {
 
 class Player;
-class joyStickTextControler;
+class JoystickPictures;
 
 // What the match scene gives the human's team: how its players look and the pictures of its
 // controls. A picture left empty shows nothing.
@@ -36,7 +36,7 @@ struct HumanTeamSetup {
     // The ring under the controlled player.
     std::shared_ptr<platform::Texture> highlight;
     // The meter's segments 1 (the lightest shot) to 10 (the hardest), in that order.
-    std::array<std::shared_ptr<platform::Texture>, 10> shootPowerSegments;
+    std::array<std::shared_ptr<platform::Texture>, 10> shotPowerSegmentCount;
 };
 
 // What placeHumanTeam made, for the rest of the scene to wire to.
@@ -46,7 +46,7 @@ struct HumanTeam {
     platform::GameObject* highlight = nullptr;
     platform::TouchJoystick* joystick = nullptr;
     // Swaps the joystick's pictures and takes them off the screen while play stops.
-    joyStickTextControler* joystickPictures = nullptr;
+    JoystickPictures* joystickPictures = nullptr;
     platform::GameObject* joystickBackground = nullptr;
     platform::UiSlider* shootPowerSlider = nullptr;
 };

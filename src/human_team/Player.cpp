@@ -2,11 +2,11 @@
 
 #include "ball/BallScript.h"
 #include "hud_audio/AudioManager.h"
-#include "human_team/ShootPowerBands.h"
+#include "human_team/ShotPowerBands.h"
 #include "match/GameManager.h"
-#include "match/InitGame.h"
+#include "match/MatchClock.h"
 #include "match/PauseController.h"
-#include "match/PlayerPosition.h"
+#include "match/HumanKickOff.h"
 #include "platform/animation/ClipPlayer.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
@@ -67,8 +67,8 @@ Role roleOf(Player::PlayerType type) {
     switch (type) {
         case Player::PlayerType::AttackerLeft:
         case Player::PlayerType::AttackerRight: return Role::Attacker;
-        case Player::PlayerType::MidFielderLeft:
-        case Player::PlayerType::MidFielderRight: return Role::Midfielder;
+        case Player::PlayerType::MidfielderLeft:
+        case Player::PlayerType::MidfielderRight: return Role::Midfielder;
         case Player::PlayerType::DefenderLeft:
         case Player::PlayerType::DefenderRight: return Role::Defender;
     }
@@ -77,7 +77,7 @@ Role roleOf(Player::PlayerType type) {
 
 bool onLeftSide(Player::PlayerType type) {
     return type == Player::PlayerType::AttackerLeft || type == Player::PlayerType::DefenderLeft ||
-           type == Player::PlayerType::MidFielderLeft;
+           type == Player::PlayerType::MidfielderLeft;
 }
 }  // namespace
 
@@ -94,7 +94,7 @@ void Player::start() {
         layOutButtons(static_cast<float>(input_->screenWidth()), static_cast<float>(input_->screenHeight()));
     else
         platform::Log::error("player '" + gameObject().name() + "': no Input system, so no buttons and no touches");
-    if (InitGame::halfComplete) {
+    if (MatchClock::secondHalfOver) {
         initialPosition = homeAfterTheMatch;
     } else {
         initialPosition = transform().position();
@@ -103,12 +103,12 @@ void Player::start() {
     findSceneObjects();
 }
 
-float Player::GetValue(float value) const {
+float Player::layoutUnits(float value) const {
     return input_ ? static_cast<float>(input_->screenHeight()) * value / 640.0f : 0.0f;
 }
 
 void Player::layOutButtons(float w, float h) {
-    const float corner = GetValue(150), big = GetValue(130), small = GetValue(110);
+    const float corner = layoutUnits(150), big = layoutUnits(130), small = layoutUnits(110);
     sprintButtonRect = {w - corner, h - corner, big, big};
     passButtonRect = {w - corner, h - corner - big, small, small};
     // Shoot and tackle share a place: one is live only with the ball, the other only without.
@@ -136,17 +136,17 @@ void Player::findSceneObjects() {
 
     clips_ = gameObject().getComponentInChildren<platform::ClipPlayer>();
     if (!clips_) platform::Log::warning("player '" + name + "': no animated model, so no clips");
-    if (ShootPowerSliderImg.size() < shootPowerSegments + 1)
+    if (shotPowerSegmentPictures.size() < shotPowerSegmentCount + 1)
         platform::Log::warning("player '" + name + "': the shot-power meter has fewer than 10 segments");
 }
 
 // --- Who is controlled ------------------------------------------------------------------------
 
-bool Player::HasTheBall() const { return theBallScript && theBallScript->ownerPlayer == &transform(); }
+bool Player::hasTheBall() const { return theBallScript && theBallScript->ownerPlayer == &transform(); }
 
-Transform* Player::ControllablePlayer() const {
+Transform* Player::controllablePlayer() const {
     Transform* self = &transform();
-    if (HasTheBall() || !theBall) return self;
+    if (hasTheBall() || !theBall) return self;
     const Vec3 ball = ballPosition();
     Transform* candidate = self;
     float nearest = Vec3::distance(ball, self->position());
@@ -160,10 +160,10 @@ Transform* Player::ControllablePlayer() const {
     return candidate;
 }
 
-bool Player::isControlled() const { return ControllablePlayer() == &transform(); }
+bool Player::isControlled() const { return controllablePlayer() == &transform(); }
 
 bool Player::controlsLive() const {
-    return !PauseController::isPaused && !InitGame::matchcomplete && !InitGame::halfComplete;
+    return !PauseController::isPaused && !MatchClock::firstHalfOver && !MatchClock::secondHalfOver;
 }
 
 // --- Each frame -------------------------------------------------------------------------------
@@ -173,22 +173,22 @@ void Player::update() {
         play(idleClip);
         return;
     }
-    const GameManager& match = GameManager::SharedObject();
+    const GameManager& match = GameManager::shared();
     if (handOverToSetPiece(match)) return;
     pickUpLooseBall(match);
     isMoving = false;
     if (isControlled() && controlsLive()) playControlled(match);
     runAtTheBallIfFree(match);
-    if (!isControlled() && !HasTheBall() && !playing(tackleClip)) MoveForward();
+    if (!isControlled() && !hasTheBall() && !playing(tackleClip)) moveForward();
     settleClips();
     standOnTheGround();
 }
 
 bool Player::handOverToSetPiece(const GameManager& match) {
     platform::Behaviour* handler = nullptr;
-    if (match.OpponentMadeFoul || match.PlayerMadeFoul)
+    if (match.humanThrowIn || match.computerThrowIn)
         handler = foulHandler;
-    else if (match.PlayerGotCornerKick || match.OpponentGotCornerKick)
+    else if (match.humanCorner || match.computerCorner)
         handler = cornerKickHandler;
     if (!handler) return false;
     setEnabled(false);
@@ -197,8 +197,8 @@ bool Player::handOverToSetPiece(const GameManager& match) {
 }
 
 void Player::pickUpLooseBall(const GameManager& match) {
-    if (match.IsGameReady && Vec3::distance(ballPosition(), transform().position()) < pickUpDistance)
-        theBallScript->SetOwnerIfPossible(&transform());
+    if (match.playIsLive && Vec3::distance(ballPosition(), transform().position()) < pickUpDistance)
+        theBallScript->setOwnerIfPossible(&transform());
 }
 
 void Player::playControlled(const GameManager& match) {
@@ -216,9 +216,9 @@ void Player::placeHighlight() {
 }
 
 void Player::steerWithJoystick(const GameManager& match) {
-    if (!joystick_ || !match.IsGameReady) return;
+    if (!joystick_ || !match.playIsLive) return;
     // The second half only turns the view, so the stick is read the other way round.
-    const float sense = match.IsFirstHalf ? 1.0f : -1.0f;
+    const float sense = match.isFirstHalf ? 1.0f : -1.0f;
     const Vec2 stick = joystick_->position() * sense;
     if (std::fabs(stick.x) <= joystickDeadZone && std::fabs(stick.y) <= joystickDeadZone) return;
     // The run uses last frame's facing; the new one shows from the next frame.
@@ -244,14 +244,14 @@ void Player::scanTouches(const GameManager& match) {
 Player::ScanResult Player::scanTouch(const platform::Touch& touch, float screenHeight, const GameManager& match) {
     // Touches count from the bottom, the buttons from the top.
     const Vec2 point{touch.position.x, screenHeight - touch.position.y};
-    if (!cancelled(touch) && HasTheBall() && scanWithBall(touch, point) == ScanResult::Stop) return ScanResult::Stop;
+    if (!cancelled(touch) && hasTheBall() && scanWithBall(touch, point) == ScanResult::Stop) return ScanResult::Stop;
     if (cancelled(touch)) {
         clearPressesOnCancel();
         return ScanResult::GoOn;
     }
-    if (HasTheBall()) {
+    if (hasTheBall()) {
         // While a kick is pending every touch that gets here adds another shot.
-        if (progress > 0) startSequence(KickTheBall());
+        if (progress > 0) startSequence(shotSequence());
         return ScanResult::GoOn;
     }
     return scanWithoutBall(touch, point, match);
@@ -275,7 +275,7 @@ Player::ScanResult Player::scanWithBall(const platform::Touch& touch, Vec2 point
         passButtonPressed = true;
     } else if (ended(touch) && passButtonPressed) {
         passButtonPressed = false;
-        startSequence(PassTheBall());
+        startSequence(groundPassSequence());
         return ScanResult::Stop;
     }
     if (heldInside(touch, shootButtonRect, point)) {
@@ -283,7 +283,7 @@ Player::ScanResult Player::scanWithBall(const platform::Touch& touch, Vec2 point
     } else if (ended(touch) && shootButtonPressed) {
         shootButtonPressed = false;
         progress = 1;
-        startSequence(KickTheBall());
+        startSequence(shotSequence());
         return ScanResult::Stop;
     }
     return ScanResult::GoOn;
@@ -326,11 +326,11 @@ bool Player::tackleRested() const { return clock().time() - lastTackleTime > sec
 void Player::attemptTackle(const GameManager& match) {
     Transform* holder = theBallScript->ownerPlayer;
     if (!tackleRested() || !holder ||
-        Vec3::distance(holder->position(), transform().position()) >= tackleReach || !match.IsGameReady)
+        Vec3::distance(holder->position(), transform().position()) >= tackleReach || !match.playIsLive)
         return;
     if (auto* holderClips = holder->gameObject().getComponentInChildren<platform::ClipPlayer>())
         holderClips->play(tackleClip);
-    theBallScript->SetOwner(&transform());
+    theBallScript->setOwner(&transform());
     lastTackleTime = clock().time();
 }
 
@@ -339,16 +339,16 @@ void Player::attemptTackle(const GameManager& match) {
 void Player::runAtTheBallIfFree(const GameManager& match) {
     // With the ball and no joystick the controlled player stands; without it, it chases. Before
     // a kick-off of its own team it walks home instead; before the computer's it stays put.
-    if (!isMoving && (match.IsGameReady || PlayerPosition::PlayerTurn) && mayRunAtTheBall()) MoveTowardsTheBall();
+    if (!isMoving && (match.playIsLive || HumanKickOff::humanKicksOff) && mayRunAtTheBall()) moveTowardsTheBall();
 }
 
-bool Player::mayRunAtTheBall() const { return isControlled() && !HasTheBall() && !playing(tackleClip); }
+bool Player::mayRunAtTheBall() const { return isControlled() && !hasTheBall() && !playing(tackleClip); }
 
-void Player::MoveTowardsTheBall() {
+void Player::moveTowardsTheBall() {
     if (playing(shotClip) || playing(passClip) || playing(tackleClip)) return;
     isMoving = false;
     const Vec3 ball = ballPosition();
-    const Vec3 target = GameManager::SharedObject().IsGameReady ? Vec3{ball.x, transform().position().y, ball.z}
+    const Vec3 target = GameManager::shared().playIsLive ? Vec3{ball.x, transform().position().y, ball.z}
                                                                 : initialPosition;
     turnToward(target);
     if (Vec3::distance(transform().position(), target) > closeEnoughToTarget) {
@@ -358,10 +358,10 @@ void Player::MoveTowardsTheBall() {
     if (isMoving && !playing(runClip)) play(runClip);
 }
 
-void Player::MoveForward() {
+void Player::moveForward() {
     isMoving = false;
     retargetByRole();
-    if (!GameManager::SharedObject().IsGameReady) targetPosition = initialPosition;
+    if (!GameManager::shared().playIsLive) targetPosition = initialPosition;
     if (Vec3::distance(transform().position(), targetPosition) > arrived) {
         isMoving = true;
         turnToward(targetPosition);
@@ -432,33 +432,33 @@ void Player::standOnTheGround() {
 
 // --- Passes and shots -------------------------------------------------------------------------
 
-void Player::Passballfunc() { startSequence(PassTheBall()); }
+void Player::passBall() { startSequence(groundPassSequence()); }
 
-void Player::ShootBallfunc(float shootpower) {
-    ShootPower = shootpower;
-    startSequence(KickTheBall());
+void Player::shootBall(float shootpower) {
+    shotPower = shootpower;
+    startSequence(shotSequence());
 }
 
-// Not aimed: the shot goes where the player faces. ShootPower is read at the kick, after the
+// Not aimed: the shot goes where the player faces. shotPower is read at the kick, after the
 // meter has drained for the 0.3 seconds of the wait.
-platform::Sequence Player::KickTheBall() {
+platform::Sequence Player::shotSequence() {
     play(shotClip);
     progress = std::max(progress, kickDelay);
-    AudioManager::PlayKickSound();
+    AudioManager::playKickSound();
     co_await platform::waitSeconds(kickDelay);
     if (!theBallScript) co_return;
-    theBallScript->SetFree();
+    theBallScript->setFree();
     theBallScript->isKicked = true;
     const Vec3 facing = transform().eulerAngles();
     orientBall({facing.x - shotLiftDegrees * progress, facing.y, facing.z});
-    kickBall(theBall->transform().forward() * ShootPower);
-    if (ShootPower > hardShot) kickBall(theBall->transform().up() * hardShotLift);
+    kickBall(theBall->transform().forward() * shotPower);
+    if (shotPower > hardShot) kickBall(theBall->transform().up() * hardShotLift);
     progress = 0;
 }
 
 // Each sequence reads progress again after its wait: a shot that lands meanwhile zeroes it,
 // and with it the strength of this pass.
-platform::Sequence Player::PassTheBall() {
+platform::Sequence Player::groundPassSequence() {
     const Receiver receiver = chooseReceiver();
     if (!receiver.node) {
         progress = 0;
@@ -469,21 +469,21 @@ platform::Sequence Player::PassTheBall() {
     faceReceiverWithBall(receiver);
     co_await platform::waitSeconds(kickDelay);
     if (!theBallScript) co_return;
-    AudioManager::PlayKickSound();
+    AudioManager::playKickSound();
     faceReceiverWithBall(receiver);
-    theBallScript->SetFree();
+    theBallScript->setFree();
     kickBall(theBall->transform().forward() * (receiver.distance * passImpulsePerUnit * progress));
     progress = 0;
 }
 
-platform::Sequence Player::MyPassFunc() {
+platform::Sequence Player::loftedPassSequence() {
     const Receiver receiver = chooseReceiver();
     play(passClip);
     progress = 1;
-    AudioManager::PlayKickSound();
+    AudioManager::playKickSound();
     co_await platform::waitSeconds(kickDelay);
     if (!theBallScript) co_return;
-    theBallScript->SetFree();
+    theBallScript->setFree();
     theBallScript->isKicked = true;
     const Vec3 facing = transform().eulerAngles();
     orientBall({facing.x - shotLiftDegrees * progress, facing.y, facing.z});
@@ -529,12 +529,12 @@ Vec3 Player::ballPosition() const { return theBall->transform().position(); }
 // Shoot and tackle share a place, so only one of them shows: shoot with the ball, tackle
 // without it, and tackle only once the last attempt is three seconds old.
 void Player::onGUI() {
-    if (!controlsLive() || !GameManager::SharedObject().IsGameReady) return;
-    if (HasTheBall()) {
+    if (!controlsLive() || !GameManager::shared().playIsLive) return;
+    if (hasTheBall()) {
         drawButton(sprintButtonRect, sprintButtonPressed, sprintButton, sprintButtonSel);
         drawButton(passButtonRect, passButtonPressed, passButton, passButtonSel);
         drawButton(shootButtonRect, shootButtonPressed, shootButton, shootButtonSel);
-        runShootPowerMeter();
+        runShotPowerMeter();
     } else if (isControlled()) {
         drawButton(sprintButtonRect, sprintButtonPressed, sprintButton, sprintButtonSel);
         if (tackleRested()) drawButton(tackleButtonRect, tackleButtonPressed, tackleButton, tackleButtonSel);
@@ -548,26 +548,26 @@ void Player::drawButton(platform::Rect rect, bool pressed, const std::shared_ptr
 }
 
 // Counts GUI passes, not seconds: it charges and drains faster the more passes a frame has.
-void Player::runShootPowerMeter() {
+void Player::runShotPowerMeter() {
     if (shootButtonPressed)
-        chargeShootPower();
+        chargeShotPower();
     else
-        drainShootPower();
-    if (ShootPowerSlider) ShootPowerSlider->setValue(ShootPower);
+        drainShotPower();
+    if (shotPowerSlider) shotPowerSlider->setValue(shotPower);
 }
 
-void Player::chargeShootPower() {
-    if (ShootPower >= fullShootPower) return;
-    ShootPower += shootPowerCharge;
-    for (int k = 1; k <= shootPowerSegments; ++k)
-        if (ShootPowerBands::lights(k, ShootPower)) showSegment(k, true);
+void Player::chargeShotPower() {
+    if (shotPower >= fullShotPower) return;
+    shotPower += shotPowerCharge;
+    for (int k = 1; k <= shotPowerSegmentCount; ++k)
+        if (ShotPowerBands::lights(k, shotPower)) showSegment(k, true);
 }
 
-void Player::drainShootPower() {
-    if (ShootPower > restingShootPower) ShootPower -= shootPowerDrain;
+void Player::drainShotPower() {
+    if (shotPower > restingShotPower) shotPower -= shotPowerDrain;
     const platform::GameObject* first = segment(1);
     if (first && first->activeSelf())
-        for (int k = 1; k <= shootPowerSegments; ++k) showSegment(k, false);
+        for (int k = 1; k <= shotPowerSegmentCount; ++k) showSegment(k, false);
 }
 
 void Player::showSegment(int k, bool shown) {
@@ -575,7 +575,7 @@ void Player::showSegment(int k, bool shown) {
 }
 
 platform::GameObject* Player::segment(int k) const {
-    return k < static_cast<int>(ShootPowerSliderImg.size()) ? ShootPowerSliderImg[static_cast<std::size_t>(k)]
+    return k < static_cast<int>(shotPowerSegmentPictures.size()) ? shotPowerSegmentPictures[static_cast<std::size_t>(k)]
                                                             : nullptr;
 }
 

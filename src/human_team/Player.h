@@ -46,8 +46,8 @@ public:
         AttackerRight = 1,
         DefenderLeft = 2,
         DefenderRight = 3,
-        MidFielderLeft = 4,
-        MidFielderRight = 5,
+        MidfielderLeft = 4,
+        MidfielderRight = 5,
     };
 
     // The joystick must be pushed past this on either axis to steer.
@@ -70,12 +70,12 @@ public:
     static constexpr float hardShot = 3000.0f;
     static constexpr float hardShotLift = 200.0f;
     static constexpr float loftedPassLift = 500.0f;
-    static constexpr float fullShootPower = 4000.0f;
-    static constexpr float restingShootPower = 120.0f;
-    static constexpr float shootPowerCharge = 5.0f;
-    static constexpr float shootPowerDrain = 10.1f;
+    static constexpr float fullShotPower = 4000.0f;
+    static constexpr float restingShotPower = 120.0f;
+    static constexpr float shotPowerCharge = 5.0f;
+    static constexpr float shotPowerDrain = 10.1f;
     // Segments 1 to 10 of the meter; entry 0 is not used.
-    static constexpr int shootPowerSegments = 10;
+    static constexpr int shotPowerSegmentCount = 10;
     // The marker under the controlled player lies just above the grass.
     static constexpr float highlightHeight = 0.01f;
     // Where every player stands when the scene starts after the match is over.
@@ -109,10 +109,10 @@ public:
     float lastTackleTime = 0;
     // While set every player only idles: the half is over.
     static inline bool& noControls = PlayerControls::noControls;
-    float ShootPower = 1;
-    platform::UiSlider* ShootPowerSlider = nullptr;
+    float shotPower = 1;
+    platform::UiSlider* shotPowerSlider = nullptr;
     // Entries 1 to 10 are the meter's segments.
-    std::vector<platform::GameObject*> ShootPowerSliderImg;
+    std::vector<platform::GameObject*> shotPowerSegmentPictures;
     // The set-piece behaviours on this object that take over while a throw-in or a corner kick
     // is pending and hand control back when it is taken. Empty: the player plays on.
     platform::Behaviour* foulHandler = nullptr;
@@ -121,26 +121,26 @@ public:
     // Back to the start of a run: controls on. For tests, which play several runs in one process.
     static void resetToStartOfRun();
 
-    bool HasTheBall() const;
+    bool hasTheBall() const;
     // The holder of the ball or, when no player of the team holds it, the nearest to it (the
     // asking player wins a tie, then the earlier in `players`). Computed afresh at every call.
-    platform::Transform* ControllablePlayer() const;
+    platform::Transform* controllablePlayer() const;
     // Runs at the ball; before play is live, runs home.
-    void MoveTowardsTheBall();
+    void moveTowardsTheBall();
     // The positional run of a team-mate without control.
-    void MoveForward();
+    void moveForward();
     // The layout unit of the buttons: screen height × value / 640.
-    float GetValue(float value) const;
+    float layoutUnits(float value) const;
 
-    // The shot along the player's facing, with the lift of `progress` and the power of ShootPower.
-    platform::Sequence KickTheBall();
+    // The shot along the player's facing, with the lift of `progress` and the power of shotPower.
+    platform::Sequence shotSequence();
     // The ground pass to the most advanced team-mate between 2 and 80 away.
-    platform::Sequence PassTheBall();
+    platform::Sequence groundPassSequence();
     // The lofted pass to the same team-mate, without turning to it.
-    platform::Sequence MyPassFunc();
+    platform::Sequence loftedPassSequence();
     // For scene controls.
-    void Passballfunc();
-    void ShootBallfunc(float shootpower);
+    void passBall();
+    void shootBall(float shootpower);
 
     // The ball rolls under its holder's feet while the holder moves.
     bool carrierIsMoving() const override { return isMoving; }
@@ -196,9 +196,9 @@ private:
 
     void drawButton(platform::Rect rect, bool pressed, const std::shared_ptr<const platform::Texture>& normal,
                     const std::shared_ptr<const platform::Texture>& selected) const;
-    void runShootPowerMeter();
-    void chargeShootPower();
-    void drainShootPower();
+    void runShotPowerMeter();
+    void chargeShotPower();
+    void drainShotPower();
     void showSegment(int k, bool shown);
     platform::GameObject* segment(int k) const;
 

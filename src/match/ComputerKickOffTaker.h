@@ -12,7 +12,7 @@ class ComputerKickOffTaker {
 public:
     virtual ~ComputerKickOffTaker() = default;
     // The kick-off pass, from wherever the ball is.
-    virtual void MakeAPassMethod() = 0;
+    virtual void playKickOffPass() = 0;
     // Where the taker goes, and waits, while play is stopped.
     virtual void setKickOffHome(platform::Vec3 home) = 0;
 };

@@ -4,7 +4,7 @@ namespace game {
 
 std::unique_ptr<GameManager> GameManager::sharedObject;
 
-GameManager& GameManager::SharedObject() {
+GameManager& GameManager::shared() {
     // The constructor is private, so make_unique cannot reach it.
     if (!sharedObject) sharedObject.reset(new GameManager());
     return *sharedObject;

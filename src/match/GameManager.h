@@ -17,16 +17,16 @@ namespace game {
 // each other through its flags. It has no behaviour; everyone reads and writes its fields.
 //
 // Who raises, clears and reads each flag is fixed game-wide:
-//  - IsGameReady: raised by the kick-offs, the restarts after a goal or a goal kick, the corner
+//  - playIsLive: raised by the kick-offs, the restarts after a goal or a goal kick, the corner
 //    handler and the half buttons; cleared by the start and end of a half, a goal and a keeper
 //    holding the ball.
-//  - isTimeActive: raised by the kick-offs and the restart after the human's goal; cleared by
+//  - periodIsRunning: raised by the kick-offs and the restart after the human's goal; cleared by
 //    the end of a half and a goal.
-//  - OpponentMadeFoul / PlayerMadeFoul: at most one is set; raised by the touch-line trigger,
+//  - humanThrowIn / computerThrowIn: at most one is set; raised by the touch-line trigger,
 //    cleared together by the throw-in handlers and at the start of a half.
-//  - OpponentGotCornerKick / PlayerGotCornerKick: raised by the corner triggers, cleared
+//  - computerCorner / humanCorner: raised by the corner triggers, cleared
 //    together by the corner handlers.
-//  - foulPosition: meaningful only while a foul or corner flag is set.
+//  - setPieceSpot: meaningful only while a foul or corner flag is set.
 //  - The short names are derived from the names by the selection screens' name label.
 class GameManager {
 public:
@@ -34,49 +34,49 @@ public:
     GameManager& operator=(const GameManager&) = delete;
 
     // The single match state, made with the defaults below on the first call.
-    static GameManager& SharedObject();
-    // Back to the start of a run: no match state yet, so the next SharedObject() makes a fresh
+    static GameManager& shared();
+    // Back to the start of a run: no match state yet, so the next shared() makes a fresh
     // one. For tests, which play several runs in one process; references to the old state die.
     static void resetToStartOfRun();
 
-    bool ShowHalfTimeDialog = false;
-    bool ShowMatchEndDialog = false;
+    bool showHalfTimeDialog = false;
+    bool showMatchEndDialog = false;
     // Game seconds of the current half; 2700 is 45:00.
-    std::int32_t GameTime = 0;
+    std::int32_t gameTime = 0;
     std::string playerTeamName = "PlayerTeam";
     std::string playerTeamShortName = "PTM";
     std::shared_ptr<platform::Texture> cloth;
-    std::shared_ptr<platform::Texture> opcloth;
+    std::shared_ptr<platform::Texture> opponentKit;
     std::string opponentTeamName = "OpponentTeam";
     std::string opponentTeamShortName = "OTM";
     // The four HUD pictures are never assigned by the game, so the HUD shows them empty.
     std::shared_ptr<platform::Texture> playerTeamFlag;
     std::shared_ptr<platform::Texture> opponentTeamFlag;
-    std::shared_ptr<platform::Texture> playerTeamTexture;
-    std::shared_ptr<platform::Texture> opponentTeamTexture;
-    std::shared_ptr<platform::Texture> playerTeamHDTexture;
-    std::shared_ptr<platform::Texture> opponentTeamHDTexture;
+    std::shared_ptr<platform::Texture> playerTeamNamePicture;
+    std::shared_ptr<platform::Texture> opponentTeamNamePicture;
+    std::shared_ptr<platform::Texture> playerCloseUpKit;
+    std::shared_ptr<platform::Texture> opponentCloseUpKit;
     std::int32_t playerTeamGoals = 0;
     std::int32_t opponentTeamGoals = 0;
     // Play is live: the clock runs and players may take and carry the ball.
-    bool IsGameReady = true;
+    bool playIsLive = true;
     // The period is running: keepers react and goal kicks are taken.
-    bool isTimeActive = true;
-    bool IsFirstHalf = true;
+    bool periodIsRunning = true;
+    bool isFirstHalf = true;
     // The computer's team put the ball over a touch line: the human's team throws in.
-    bool OpponentMadeFoul = false;
+    bool humanThrowIn = false;
     // The human's team put the ball over a touch line: the computer's team throws in.
-    bool PlayerMadeFoul = false;
-    bool OpponentGotCornerKick = false;
-    bool PlayerGotCornerKick = false;
+    bool computerThrowIn = false;
+    bool computerCorner = false;
+    bool humanCorner = false;
     // Written by the corner triggers when a goal kick follows; nothing reads them.
-    bool PlayerMissedGoal = false;
-    bool OpponentMissedGoal = false;
+    bool humanMissedGoal = false;
+    bool computerMissedGoal = false;
     // Where the pending throw-in or corner kick is taken.
-    platform::Vec3 foulPosition;
+    platform::Vec3 setPieceSpot;
     bool isQuickMatch = false;
     // Team index (0 to 31) of the current cup opponent, not a match number.
-    std::int32_t CurrentMatch = 0;
+    std::int32_t cupOpponentIndex = 0;
 
 private:
     GameManager() = default;

@@ -1,8 +1,8 @@
 #include "match/KickOffPlacement.h"
 
-#include "match/OpponentPosition.h"
+#include "match/ComputerKickOff.h"
 #include "match/PauseController.h"
-#include "match/PlayerPosition.h"
+#include "match/HumanKickOff.h"
 #include "platform/core/Engine.h"
 #include "platform/gui/GuiStyle.h"
 
@@ -20,28 +20,28 @@ platform::Transform& placeNode(platform::Engine& engine, std::string name, platf
 
 }  // namespace
 
-PlayerPosition& placePlayerPosition(platform::GameObject& taker, platform::Vec3 besideTheBall,
+HumanKickOff& placeHumanKickOff(platform::GameObject& taker, platform::Vec3 besideTheBall,
                                     platform::Vec3 awayFromTheBall, platform::Transform& receiver,
                                     const platform::GuiStyle& passButtonStyle) {
     platform::Engine& engine = taker.engine();
     taker.transform().setPosition(besideTheBall);
-    auto& kickOff = taker.addComponent<PlayerPosition>();
+    auto& kickOff = taker.addComponent<HumanKickOff>();
     kickOff.passButtonStyle = passButtonStyle;
-    kickOff.InitialPositonTransform = &placeNode(engine, "PlayerKickOffPlace", besideTheBall);
-    kickOff.SecondaryPositonTransform = &placeNode(engine, "PlayerWaitingPlace", awayFromTheBall);
-    kickOff.passingPlayer = &receiver;
+    kickOff.kickOffPlace = &placeNode(engine, "PlayerKickOffPlace", besideTheBall);
+    kickOff.waitingPlace = &placeNode(engine, "PlayerWaitingPlace", awayFromTheBall);
+    kickOff.receiver = &receiver;
     return kickOff;
 }
 
-OpponentPosition& placeOpponentPosition(platform::GameObject& striker, platform::Vec3 kickOffSpot) {
-    auto& kickOff = striker.addComponent<OpponentPosition>();
-    kickOff.InitialPositonTransform = &striker.transform();
-    kickOff.SecondaryPositonTransform = &placeNode(striker.engine(), "ComputerKickOffSpot", kickOffSpot);
+ComputerKickOff& placeComputerKickOff(platform::GameObject& striker, platform::Vec3 kickOffSpot) {
+    auto& kickOff = striker.addComponent<ComputerKickOff>();
+    kickOff.strikerNode = &striker.transform();
+    kickOff.kickOffSpotNode = &placeNode(striker.engine(), "ComputerKickOffSpot", kickOffSpot);
     return kickOff;
 }
 
-KickOffController& placeKickOffController(platform::Engine& engine, KickOffKits kits) {
-    auto& dresser = engine.createObject("KickOffController").addComponent<KickOffController>();
+KitDresser& placeKitDresser(platform::Engine& engine, KickOffKits kits) {
+    auto& dresser = engine.createObject("KitDresser").addComponent<KitDresser>();
     dresser.Team1Material = std::move(kits.playerOutfield);
     dresser.Team2Material = std::move(kits.computerOutfield);
     dresser.Team1HDMaterial = std::move(kits.playerCloseup);

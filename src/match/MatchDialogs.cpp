@@ -87,9 +87,9 @@ MatchDialogs placeMatchDialogs(platform::Engine& engine) {
     MatchDialogs dialogs;
     dialogs.halfTimeDialog = &placeDialog(engine, "HalfTimeDialog", "Half Time", canvasObject, dialogs);
     dialogs.matchEndDialog = &placeDialog(engine, "MatchEndDialog", "Full Time", canvasObject, dialogs);
-    dialogs.MatchWinText = placeCaption(engine, "MatchWinText", *dialogs.matchEndDialog, "You Won!");
-    dialogs.MatchFailedText = placeCaption(engine, "MatchFailedText", *dialogs.matchEndDialog, "You Lost!");
-    dialogs.MatchDrawText = placeCaption(engine, "MatchDrawText", *dialogs.matchEndDialog, "Match Drawn");
+    dialogs.winCaption = placeCaption(engine, "winCaption", *dialogs.matchEndDialog, "You Won!");
+    dialogs.lossCaption = placeCaption(engine, "lossCaption", *dialogs.matchEndDialog, "You Lost!");
+    dialogs.drawCaption = placeCaption(engine, "drawCaption", *dialogs.matchEndDialog, "Match Drawn");
     return dialogs;
 }
 

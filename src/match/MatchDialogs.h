@@ -17,9 +17,9 @@ namespace game {
 struct MatchDialogs {
     platform::GameObject* halfTimeDialog = nullptr;
     platform::GameObject* matchEndDialog = nullptr;
-    platform::GameObject* MatchWinText = nullptr;
-    platform::GameObject* MatchFailedText = nullptr;
-    platform::GameObject* MatchDrawText = nullptr;
+    platform::GameObject* winCaption = nullptr;
+    platform::GameObject* lossCaption = nullptr;
+    platform::GameObject* drawCaption = nullptr;
     // One of each per dialog.
     std::vector<platform::UiText*> yourTeamGoalsTexts;
     std::vector<platform::UiText*> opponentTeamGoalsTexts;

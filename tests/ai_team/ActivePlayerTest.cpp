@@ -15,8 +15,8 @@ struct Distances {
 };
 
 TEST_F(ActivePlayerTest, LaterStrikerWinsUnlessAWholeUnitFurther) {
-    game::AI_Striker& first = addStriker({0, 0, 40});
-    game::AI_Striker& later = addStriker({0, 0, -40});
+    game::ComputerStriker& first = addStriker({0, 0, 40});
+    game::ComputerStriker& later = addStriker({0, 0, -40});
     step();
     ASSERT_EQ(first.strikers.size(), 2u);
     ASSERT_EQ(first.strikers[1], &later.transform());
@@ -31,19 +31,19 @@ TEST_F(ActivePlayerTest, LaterStrikerWinsUnlessAWholeUnitFurther) {
         first.transform().setPosition({-20, 0, c.first});
         later.transform().setPosition({-20, 0, -c.later});
         platform::Transform* expected = c.laterIsActive ? &later.transform() : &first.transform();
-        EXPECT_EQ(first.ControllablePlayer(), expected);
-        EXPECT_EQ(later.ControllablePlayer(), expected);
+        EXPECT_EQ(first.controllablePlayer(), expected);
+        EXPECT_EQ(later.controllablePlayer(), expected);
     }
 }
 
 TEST_F(ActivePlayerTest, HolderIsItsOwnActivePlayerWhoeverIsNearer) {
-    game::AI_Striker& holder = addStriker({-20, 0, 0});
-    game::AI_Striker& other = addStriker({-30, 0, 0});
+    game::ComputerStriker& holder = addStriker({-20, 0, 0});
+    game::ComputerStriker& other = addStriker({-30, 0, 0});
     step();
     giveBall(holder);
     // Right on the ball, with the holder a long way off.
     ball.transform().setPosition(other.transform().position());
-    EXPECT_EQ(holder.ControllablePlayer(), &holder.transform());
+    EXPECT_EQ(holder.controllablePlayer(), &holder.transform());
 }
 
 }  // namespace

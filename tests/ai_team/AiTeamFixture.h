@@ -2,7 +2,7 @@
 
 #include "support/LogCapture.h"
 
-#include "ai_team/AI_Striker.h"
+#include "ai_team/ComputerStriker.h"
 #include "ai_team/ComputerTeamPlacement.h"
 #include "ball/BallPlacement.h"
 #include "ball/BallScript.h"
@@ -52,10 +52,10 @@ protected:
 
     static void resetRun() {
         game::GameManager::resetToStartOfRun();
-        game::AI_Striker::resetToStartOfRun();
+        game::ComputerStriker::resetToStartOfRun();
     }
 
-    static game::GameManager& match() { return game::GameManager::SharedObject(); }
+    static game::GameManager& match() { return game::GameManager::shared(); }
 
     static std::shared_ptr<const platform::AnimationClip> animation(float length, platform::WrapMode wrap) {
         return std::make_shared<platform::AnimationClip>(length, wrap);
@@ -93,15 +93,15 @@ protected:
     }
 
     // A striker of the computer's team, named and tagged as the scene names them.
-    game::AI_Striker& addStriker(platform::Vec3 position, float yaw = facingGoal) {
-        platform::GameObject& object = placeObject(game::AI_Striker::roleTag, position, yaw);
+    game::ComputerStriker& addStriker(platform::Vec3 position, float yaw = facingGoal) {
+        platform::GameObject& object = placeObject(game::ComputerStriker::roleTag, position, yaw);
         addModel(object.transform());
-        auto& striker = object.addComponent<game::AI_Striker>();
+        auto& striker = object.addComponent<game::ComputerStriker>();
         striker.goal = &goal.transform();
         return striker;
     }
     // A team-mate of the computer's that stands where it is put, with no behaviour.
-    platform::GameObject& addMate(platform::Vec3 position, std::string_view tag = game::AI_Striker::roleTag) {
+    platform::GameObject& addMate(platform::Vec3 position, std::string_view tag = game::ComputerStriker::roleTag) {
         return placeObject(tag, position, facingGoal);
     }
     // A player of the human's team that stands where it is put (facing +x by default).
@@ -120,14 +120,14 @@ protected:
         ballScript.lastOwnerTag = holder.tag();
         ballBody.setVelocity({});
     }
-    void giveBall(game::AI_Striker& holder) { giveBall(holder.gameObject()); }
+    void giveBall(game::ComputerStriker& holder) { giveBall(holder.gameObject()); }
     // Loose and at rest on the grass.
     void putBall(float x, float z) {
         ballScript.ownerPlayer = nullptr;
         ballBody.setVelocity({});
         ball.transform().setPosition({x, ballHeight, z});
     }
-    bool holds(const game::AI_Striker& striker) const { return ballScript.ownerPlayer == &striker.transform(); }
+    bool holds(const game::ComputerStriker& striker) const { return ballScript.ownerPlayer == &striker.transform(); }
     platform::Vec3 ballPosition() const { return ball.transform().position(); }
     platform::Vec3 ballVelocity() const { return ballBody.velocity(); }
 

@@ -8,15 +8,15 @@ class ChaseTest : public AiTeamFixture {};
 
 TEST_F(ChaseTest, RunsAtALooseBallPicksItUpAndCarriesItTowardGoal) {
     putBall(-20, 0);
-    game::AI_Striker& striker = addStriker({-10, 0, 0});
+    game::ComputerStriker& striker = addStriker({-10, 0, 0});
     runFor(1.0f);
     // 5 x 0.65 units a second, straight at the ball.
     EXPECT_NEAR(striker.transform().position().x, -10 - 3.25f, 0.06f);
     EXPECT_TRUE(playing(striker.gameObject(), "corriendo"));
 
     ASSERT_TRUE(stepUntil([&] { return holds(striker); }, 3.0f));
-    EXPECT_LT(Vec3::distance(striker.transform().position(), ballPosition()), game::AI_Striker::ballReach + 0.06f);
-    EXPECT_EQ(ballScript.lastOwnerTag, "AIStriker");
+    EXPECT_LT(Vec3::distance(striker.transform().position(), ballPosition()), game::ComputerStriker::ballReach + 0.06f);
+    EXPECT_EQ(ballScript.lastOwnerTag, "ComputerStriker");
 
     const float pickedUpAt = striker.transform().position().x;
     runFor(1.0f);
@@ -39,17 +39,17 @@ class BandTest : public ChaseTest, public ::testing::WithParamInterface<BandCase
 TEST_P(BandTest, OutsideTheAttackingHalfTheActiveStrikerWalksHome) {
     const BandCase c = GetParam();
     putBall(c.ballX, 0);
-    game::AI_Striker& active = addStriker({4, 0, 0});
-    game::AI_Striker& supporter = addStriker({26, 0, -20});
+    game::ComputerStriker& active = addStriker({4, 0, 0});
+    game::ComputerStriker& supporter = addStriker({26, 0, -20});
     step();
     // Homes elsewhere than where they stand, as the kick-off sets them.
-    active.InitialPosition = {0, 0, 4};
-    supporter.InitialPosition = {20, 0, -10};
+    active.homePosition = {0, 0, 4};
+    supporter.homePosition = {20, 0, -10};
     runFor(6.0f);
 
-    EXPECT_LE(flatDistance(active.transform().position(), active.InitialPosition), game::AI_Striker::chaseArrival);
+    EXPECT_LE(flatDistance(active.transform().position(), active.homePosition), game::ComputerStriker::chaseArrival);
     EXPECT_FALSE(active.isMoving);
-    EXPECT_LE(flatDistance(supporter.transform().position(), c.supporterTarget), game::AI_Striker::supportArrival);
+    EXPECT_LE(flatDistance(supporter.transform().position(), c.supporterTarget), game::ComputerStriker::supportArrival);
     EXPECT_FALSE(supporter.isMoving);
     EXPECT_TRUE(playing(active.gameObject(), "reposo"));
 }
@@ -62,16 +62,16 @@ INSTANTIATE_TEST_SUITE_P(BallOutsideTheStrikersHalf, BandTest,
                              BandCase{-60, {20, 0, -10}}));
 
 TEST_F(ChaseTest, WhilePlayIsStoppedOnlyTheActiveStrikerWalksHomeAndFacesTheBall) {
-    match().IsGameReady = false;
+    match().playIsLive = false;
     putBall(0, 0);
-    game::AI_Striker& active = addStriker({-10, 0, 0});
-    game::AI_Striker& other = addStriker({-20, 0, 10});
+    game::ComputerStriker& active = addStriker({-10, 0, 0});
+    game::ComputerStriker& other = addStriker({-20, 0, 10});
     step();
-    active.InitialPosition = {-14, 0, 6};
+    active.homePosition = {-14, 0, 6};
     const Vec3 otherStands = other.transform().position();
     runFor(4.0f);
 
-    EXPECT_LE(flatDistance(active.transform().position(), active.InitialPosition), game::AI_Striker::chaseArrival);
+    EXPECT_LE(flatDistance(active.transform().position(), active.homePosition), game::ComputerStriker::chaseArrival);
     const Vec3 toBall = flat(ballPosition() - active.transform().position()).normalized();
     expectNear(active.transform().forward(), toBall, 1e-3f);
     EXPECT_TRUE(playing(active.gameObject(), "reposo"));
@@ -87,14 +87,14 @@ class WaitForPassTest : public ChaseTest, public ::testing::WithParamInterface<f
 
 TEST_P(WaitForPassTest, OnlyANearBallIsChased) {
     const float distance = GetParam();
-    game::AI_Striker& striker = addStriker({-10, 0, 0});
+    game::ComputerStriker& striker = addStriker({-10, 0, 0});
     putBall(-10 - distance, 0);
     step();
-    striker.WaitForPass();
-    EXPECT_FLOAT_EQ(striker.waitForPass, game::AI_Striker::passWaitSeconds);
+    striker.waitForPass();
+    EXPECT_FLOAT_EQ(striker.passWaitLeft, game::ComputerStriker::passWaitSeconds);
     const Vec3 before = striker.transform().position();
     runFor(0.5f);
-    EXPECT_EQ(striker.transform().position() != before, distance < game::AI_Striker::chaseWhileWaitingWithin);
+    EXPECT_EQ(striker.transform().position() != before, distance < game::ComputerStriker::chaseWhileWaitingWithin);
 }
 
 INSTANTIATE_TEST_SUITE_P(BallDistances, WaitForPassTest, ::testing::Values(4.9f, 6.0f));

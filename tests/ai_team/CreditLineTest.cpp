@@ -9,7 +9,7 @@ protected:
     bool creditShown() const {
         const platform::DrawList& drawn = gui.drawList();
         for (const platform::DrawCommand& command : drawn.commands())
-            if (command.kind == platform::DrawKind::Text && drawn.textOf(command) == game::AI_Striker::creditLine)
+            if (command.kind == platform::DrawKind::Text && drawn.textOf(command) == game::ComputerStriker::creditLine)
                 return true;
         return false;
     }
@@ -20,7 +20,7 @@ protected:
         for (int finger = 0; finger < count; ++finger) input.releaseTouch(finger);
     }
 
-    game::AI_Striker& striker = addStriker({10, 0, 0});
+    game::ComputerStriker& striker = addStriker({10, 0, 0});
 };
 
 TEST_F(CreditLineTest, SixFingersShowItUntilThreeSecondsAfterTheyLift) {
@@ -35,10 +35,10 @@ TEST_F(CreditLineTest, SixFingersShowItUntilThreeSecondsAfterTheyLift) {
     step();
     runFor(2.9f);
     EXPECT_TRUE(creditShown());
-    EXPECT_TRUE(striker.Allow);
+    EXPECT_TRUE(striker.creditAllowed);
     runFor(0.2f);
     EXPECT_FALSE(creditShown());
-    EXPECT_FALSE(striker.Allow);
+    EXPECT_FALSE(striker.creditAllowed);
 }
 
 TEST_F(CreditLineTest, FiveFingersDoNot) {
@@ -47,7 +47,7 @@ TEST_F(CreditLineTest, FiveFingersDoNot) {
     liftFingers(5);
     step();
     EXPECT_FALSE(creditShown());
-    EXPECT_FALSE(striker.Allow);
+    EXPECT_FALSE(striker.creditAllowed);
 }
 
 }  // namespace

@@ -7,8 +7,8 @@ namespace {
 // A striker on the ball that stays where it is put (no speed), facing the goal it attacks.
 class PassTest : public AiTeamFixture {
 protected:
-    game::AI_Striker& placePasser(Vec3 at) {
-        game::AI_Striker& striker = addStriker(at);
+    game::ComputerStriker& placePasser(Vec3 at) {
+        game::ComputerStriker& striker = addStriker(at);
         striker.moveSpeed = 0;
         return striker;
     }
@@ -30,11 +30,11 @@ class ReceiverTest : public PassTest, public ::testing::WithParamInterface<Recei
 TEST_P(ReceiverTest, ThePassGoesFlatToTheTeamMateFurthestAheadAlongTheFacing) {
     const ReceiverCase c = GetParam();
     goal.transform().setPosition({0, 0, -55});
-    game::AI_Striker& passer = placePasser({0, 0, 0});
+    game::ComputerStriker& passer = placePasser({0, 0, 0});
     for (const Vec3& at : c.mates) addMate(at);
     giveBall(passer);
     step();
-    passer.MakeAPassMethod();
+    passer.playKickOffPass();
 
     if (c.receiver < 0) {
         step(30);
@@ -65,24 +65,24 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ReceiverCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PassTest, FirstPassesOfASceneUse1200AndThoseAfterAPassHasRunItsCourse1500) {
-    game::AI_Striker& passer = placePasser({0, 0, 0});
+    game::ComputerStriker& passer = placePasser({0, 0, 0});
     addMate({-10, 0, 0});
-    game::AI_Striker::opponentPassSpeed = game::AI_Striker::laterPassSpeed;  // left by an earlier scene
+    game::ComputerStriker::opponentPassSpeed = game::ComputerStriker::laterPassSpeed;  // left by an earlier scene
     giveBall(passer);
     step();
-    EXPECT_FLOAT_EQ(game::AI_Striker::opponentPassSpeed, 1200.0f);
+    EXPECT_FLOAT_EQ(game::ComputerStriker::opponentPassSpeed, 1200.0f);
 
-    passer.MakeAPassMethod();
+    passer.playKickOffPass();
     ASSERT_TRUE(ballReleasedWithin(0.35f));
     EXPECT_NEAR(ballVelocity().magnitude(), speedOf(1200), 1e-3f);
     runFor(2.9f);
-    EXPECT_FLOAT_EQ(game::AI_Striker::opponentPassSpeed, 1200.0f);
+    EXPECT_FLOAT_EQ(game::ComputerStriker::opponentPassSpeed, 1200.0f);
     runFor(0.2f);
-    EXPECT_FLOAT_EQ(game::AI_Striker::opponentPassSpeed, 1500.0f);
+    EXPECT_FLOAT_EQ(game::ComputerStriker::opponentPassSpeed, 1500.0f);
 
     giveBall(passer);
     step();
-    passer.MakeAPassMethod();
+    passer.playKickOffPass();
     ASSERT_TRUE(ballReleasedWithin(0.35f));
     EXPECT_NEAR(ballVelocity().magnitude(), speedOf(1500), 1e-3f);
 }
@@ -93,8 +93,8 @@ class OpponentNearTest : public PassTest, public ::testing::WithParamInterface<f
 
 TEST_P(OpponentNearTest, AHumanPlayerCloseByMakesTheHolderPassOnceItMay) {
     const float distance = GetParam();
-    const bool passes = distance < game::AI_Striker::opponentNearDistance;
-    game::AI_Striker& holder = placePasser({-20, 0, 0});
+    const bool passes = distance < game::ComputerStriker::opponentNearDistance;
+    game::ComputerStriker& holder = placePasser({-20, 0, 0});
     addMate({-30, 0, 5});
     addHuman({-20, 0, distance});
     giveBall(holder);

@@ -13,27 +13,27 @@ protected:
     Vec3 markingPosition() const { return {ballPosition().x + 10, 0, ballPosition().z}; }
 
     platform::GameObject& holder = addHuman({-20, 0, 0});
-    game::AI_Striker& striker = addStriker({-6, 0, 0});
+    game::ComputerStriker& striker = addStriker({-6, 0, 0});
 };
 
 TEST_F(PressingTest, MarksForThreeSecondsThenGoesForTheBallAndTackles) {
     step(174);  // 2.9 s of chasing
-    EXPECT_FALSE(striker.Attack);
+    EXPECT_FALSE(striker.isPressing);
     expectNear(striker.targetPosition, markingPosition(), 1e-4f);
-    EXPECT_LE(flatDistance(striker.transform().position(), markingPosition()), game::AI_Striker::chaseArrival);
+    EXPECT_LE(flatDistance(striker.transform().position(), markingPosition()), game::ComputerStriker::chaseArrival);
     EXPECT_FALSE(striker.isMoving);
 
     step(12);  // 3.1 s
-    EXPECT_TRUE(striker.Attack);
+    EXPECT_TRUE(striker.isPressing);
     expectNear(striker.targetPosition, flat(ballPosition()), 1e-4f);
 
     // Ten units to run at 3.25 a second, well inside the four seconds of pressing.
     ASSERT_TRUE(stepUntil([&] { return holds(striker); }, 3.8f));
-    EXPECT_TRUE(striker.Attack);
+    EXPECT_TRUE(striker.isPressing);
     EXPECT_TRUE(playing(holder, "entrada"));
-    EXPECT_EQ(ballScript.lastOwnerTag, "AIStriker");
+    EXPECT_EQ(ballScript.lastOwnerTag, "ComputerStriker");
     // Set in the tackle's frame, which then counted down one frame.
-    EXPECT_NEAR(striker.timeToPass, game::AI_Striker::passLockAfterTackle, frame + 1e-4f);
+    EXPECT_NEAR(striker.timeToPass, game::ComputerStriker::passLockAfterTackle, frame + 1e-4f);
 }
 
 // A holder running away too fast to be caught: the striker presses for four seconds, then
@@ -46,14 +46,14 @@ TEST_F(PressingTest, PressingPhaseEndsAfterFourSeconds) {
         }
     };
     flee(174);
-    EXPECT_FALSE(striker.Attack);
+    EXPECT_FALSE(striker.isPressing);
     flee(12);
-    EXPECT_TRUE(striker.Attack);
+    EXPECT_TRUE(striker.isPressing);
     flee(228);  // 6.9 s
-    EXPECT_TRUE(striker.Attack);
+    EXPECT_TRUE(striker.isPressing);
     flee(18);  // 7.2 s
-    EXPECT_FALSE(striker.Attack);
-    EXPECT_LT(striker.AttackTime, 0.25f);
+    EXPECT_FALSE(striker.isPressing);
+    EXPECT_LT(striker.pressingClock, 0.25f);
     expectNear(striker.targetPosition, markingPosition(), 1e-4f);
     EXPECT_FALSE(holds(striker));
 }
@@ -61,12 +61,12 @@ TEST_F(PressingTest, PressingPhaseEndsAfterFourSeconds) {
 // The pressing clock runs only while the active striker chases inside its band.
 TEST_F(PressingTest, PressingClockKeepsItsValueWhileTheBallIsOutsideTheBand) {
     runFor(2.0f);
-    const float pressed = striker.AttackTime;
+    const float pressed = striker.pressingClock;
     EXPECT_NEAR(pressed, 2.0f, frame + 1e-4f);
     holder.transform().setPosition({10, 0, 0});
     runFor(1.5f);
-    EXPECT_FLOAT_EQ(striker.AttackTime, pressed);
-    EXPECT_FALSE(striker.Attack);
+    EXPECT_FLOAT_EQ(striker.pressingClock, pressed);
+    EXPECT_FALSE(striker.isPressing);
 }
 
 }  // namespace

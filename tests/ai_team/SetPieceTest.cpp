@@ -13,13 +13,13 @@ class SetPieceTest : public AiTeamFixture, public ::testing::WithParamInterface<
 TEST_P(SetPieceTest, StrikersStandFacingTheBallAndDoNothingElse) {
     match().*GetParam() = true;
     putBall(-10.3f, 0);
-    game::AI_Striker& atTheBall = addStriker({-10, 0, 0}, 0);
-    game::AI_Striker& other = addStriker({-5, 0, 10}, 0);
+    game::ComputerStriker& atTheBall = addStriker({-10, 0, 0}, 0);
+    game::ComputerStriker& other = addStriker({-5, 0, 10}, 0);
     const Vec3 atTheBallStands = atTheBall.transform().position();
     const Vec3 otherStands = other.transform().position();
     runFor(1.5f);
 
-    for (game::AI_Striker* striker : {&atTheBall, &other}) {
+    for (game::ComputerStriker* striker : {&atTheBall, &other}) {
         const Vec3 toBall = (ballPosition() - striker->transform().position()).normalized();
         expectNear(striker->transform().forward(), toBall, 1e-4f);
         EXPECT_TRUE(playing(striker->gameObject(), "reposo"));
@@ -34,8 +34,8 @@ TEST_P(SetPieceTest, StrikersStandFacingTheBallAndDoNothingElse) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Flags, SetPieceTest,
-                         ::testing::Values(&game::GameManager::OpponentMadeFoul, &game::GameManager::PlayerMadeFoul,
-                                           &game::GameManager::PlayerGotCornerKick,
-                                           &game::GameManager::OpponentGotCornerKick));
+                         ::testing::Values(&game::GameManager::humanThrowIn, &game::GameManager::computerThrowIn,
+                                           &game::GameManager::humanCorner,
+                                           &game::GameManager::computerCorner));
 
 }  // namespace

@@ -11,8 +11,8 @@ namespace {
 // A striker on the ball that stays where it is put (no speed), with the goal at (-55, 0, 0).
 class ShotTest : public AiTeamFixture {
 protected:
-    game::AI_Striker& placeShooter(Vec3 at) {
-        game::AI_Striker& striker = addStriker(at);
+    game::ComputerStriker& placeShooter(Vec3 at) {
+        game::ComputerStriker& striker = addStriker(at);
         striker.moveSpeed = 0;
         giveBall(striker);
         return striker;
@@ -26,8 +26,8 @@ class ShootingLineTest : public ShotTest, public ::testing::WithParamInterface<f
 
 TEST_P(ShootingLineTest, ShootsOnlyFromBeyondXMinus38) {
     const float x = GetParam();
-    const bool shoots = x < game::AI_Striker::shootingLine;
-    game::AI_Striker& striker = placeShooter({x, 0, 8});
+    const bool shoots = x < game::ComputerStriker::shootingLine;
+    game::ComputerStriker& striker = placeShooter({x, 0, 8});
     step(3);
     EXPECT_EQ(playing(striker.gameObject(), "tiro"), shoots);
     runFor(0.4f);
@@ -38,7 +38,7 @@ TEST_P(ShootingLineTest, ShootsOnlyFromBeyondXMinus38) {
 INSTANTIATE_TEST_SUITE_P(Lines, ShootingLineTest, ::testing::Values(-38.0f, -38.5f));
 
 TEST_F(ShotTest, TheShotLeavesTowardTheGoalLiftedFiveDegrees) {
-    game::AI_Striker& striker = placeShooter({-39, 0, 10});
+    game::ComputerStriker& striker = placeShooter({-39, 0, 10});
     const Vec3 towardGoal = Vec3{-16, 0, -10}.normalized();
     step();
     expectNear(striker.transform().forward(), towardGoal, 1e-5f);
@@ -55,7 +55,7 @@ TEST_F(ShotTest, TheShotLeavesTowardTheGoalLiftedFiveDegrees) {
 // Nothing stops the shot already under way: a new one starts on every frame the striker still
 // has the ball, and each of them kicks it again along the same line when its wait ends.
 TEST_F(ShotTest, EveryFrameWithTheBallStartsAnotherShotAndEachOneKicks) {
-    game::AI_Striker& striker = placeShooter({-40, 0, 0});
+    game::ComputerStriker& striker = placeShooter({-40, 0, 0});
     int framesOnTheBall = 0;
     while (holds(striker) && framesOnTheBall < 60) {
         ++framesOnTheBall;

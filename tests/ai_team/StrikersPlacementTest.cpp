@@ -40,7 +40,7 @@ protected:
         int index;
     };
     std::vector<ModelCall> modelsBuilt;
-    std::vector<game::AI_Striker*> placed;
+    std::vector<game::ComputerStriker*> placed;
 };
 
 TEST_F(StrikersPlacementTest, ThreeStrikersInTheComputersHalfFacingTheGoalTheyAttack) {
@@ -50,10 +50,10 @@ TEST_F(StrikersPlacementTest, ThreeStrikersInTheComputersHalfFacingTheGoalTheyAt
     platform::GameObject* goal = engine.find("PlayerGoal");
     for (std::size_t i = 0; i < placed.size(); ++i) {
         SCOPED_TRACE(i);
-        game::AI_Striker& striker = *placed[i];
+        game::ComputerStriker& striker = *placed[i];
         platform::GameObject& object = striker.gameObject();
         EXPECT_EQ(object.name(), game::computerPlayerObjectName);
-        EXPECT_EQ(object.tag(), "AIStriker");
+        EXPECT_EQ(object.tag(), "ComputerStriker");
         EXPECT_EQ(striker.goal, &goal->transform());
         EXPECT_GT(object.transform().position().x, 9.15f);  // outside the centre circle
         expectNear(object.transform().forward(), {-1, 0, 0}, 1e-5f);

@@ -7,7 +7,7 @@ namespace {
 class SupportRunTest : public AiTeamFixture {};
 
 TEST_F(SupportRunTest, StrikersTakeTheFourSlotsInOrderAndTheFifthNone) {
-    std::vector<game::AI_Striker*> strikers;
+    std::vector<game::ComputerStriker*> strikers;
     for (int i = 0; i < 5; ++i) strikers.push_back(&addStriker({10.0f + 3 * i, 0, 30}));
     step();
     const std::int32_t expected[][2] = {{15, 5}, {-15, 5}, {-15, -5}, {15, -5}, {0, 0}};
@@ -36,22 +36,22 @@ TEST_P(SupportPositionTest, SupportersRunToTheirSlotsAroundTheBall) {
     const SupportCase c = GetParam();
     const float z = c.ballZ;
     // The first striker stays where it is put, by the ball, so that it never tackles for it.
-    game::AI_Striker& first = addStriker({c.holder == Holder::FirstStriker ? 0.0f : 1.5f, 0, z});
+    game::ComputerStriker& first = addStriker({c.holder == Holder::FirstStriker ? 0.0f : 1.5f, 0, z});
     first.moveSpeed = 0;
-    game::AI_Striker& second = addStriker({8, 0, -10});
-    game::AI_Striker& third = addStriker({-8, 0, -10});
+    game::ComputerStriker& second = addStriker({8, 0, -10});
+    game::ComputerStriker& third = addStriker({-8, 0, -10});
     switch (c.holder) {
         case Holder::FirstStriker: giveBall(first); break;
-        case Holder::ComputerMidfielder: giveBall(addMate({0, 0, z}, "AIMidfiielder")); break;
+        case Holder::ComputerMidfielder: giveBall(addMate({0, 0, z}, "ComputerMidfielder")); break;
         case Holder::HumanPlayer: giveBall(addHuman({0, 0, z})); break;
     }
     runFor(8.0f);
 
     const Vec3 ball = ballPosition();
     EXPECT_LE(flatDistance(second.transform().position(), {ball.x + c.secondAlong, 0, c.acrossZ}),
-              game::AI_Striker::supportArrival + 0.05f);
+              game::ComputerStriker::supportArrival + 0.05f);
     EXPECT_LE(flatDistance(third.transform().position(), {ball.x + c.thirdAlong, 0, c.acrossZ}),
-              game::AI_Striker::supportArrival + 0.05f);
+              game::ComputerStriker::supportArrival + 0.05f);
     EXPECT_FALSE(second.isMoving);
     EXPECT_FALSE(third.isMoving);
     EXPECT_TRUE(playing(second.gameObject(), "reposo"));

@@ -2,7 +2,7 @@
 #include "hud_audio/AudioManager.h"
 #include "human_team/Player.h"
 #include "match/GameManager.h"
-#include "match/InitGame.h"
+#include "match/MatchClock.h"
 #include "platform/audio/SilentAudioBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
@@ -16,7 +16,7 @@ using namespace platform;
 // The keyboard presses the human's real on-screen buttons in the real match scene.
 TEST(ControlBindings, ActionKeysHoldAFingerOnTheirButtons) {
     game::GameManager::resetToStartOfRun();
-    game::InitGame::resetToStartOfRun();
+    game::MatchClock::resetToStartOfRun();
     game::AudioManager::resetToStartOfRun();
     TempFolder folder;
     Engine engine;

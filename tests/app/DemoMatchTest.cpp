@@ -2,10 +2,10 @@
 #include "hud_audio/AudioManager.h"
 #include "human_team/Player.h"
 #include "match/GameManager.h"
-#include "match/InitGame.h"
+#include "match/MatchClock.h"
 #include "match/PauseController.h"
-#include "match/PlayerPosition.h"
-#include "ai_team/AI_Striker.h"
+#include "match/HumanKickOff.h"
+#include "ai_team/ComputerStriker.h"
 #include "platform/store/StoreFixture.h"  // TempFolder
 
 #include <gtest/gtest.h>
@@ -17,12 +17,12 @@ namespace {
 // Each match is a run of the game: the statics that live for a run start afresh.
 app::DemoRunner::Result playQuickMatch(std::uint64_t seed) {
     game::GameManager::resetToStartOfRun();
-    game::InitGame::resetToStartOfRun();
+    game::MatchClock::resetToStartOfRun();
     game::AudioManager::resetToStartOfRun();
-    game::PlayerPosition::resetToStartOfRun();
+    game::HumanKickOff::resetToStartOfRun();
     game::PauseController::resetToStartOfRun();
     game::Player::resetToStartOfRun();
-    game::AI_Striker::resetToStartOfRun();
+    game::ComputerStriker::resetToStartOfRun();
     TempFolder folder;
     app::AppOptions options;
     options.dataDir = folder.path().string();
@@ -45,7 +45,7 @@ int count(const std::vector<std::string>& lines, const std::string& what) {
 TEST(DemoMatch, PlaysToFullTimeAndRepeatsWithTheSameSeed) {
     app::DemoRunner::Result first = playQuickMatch(3);
     ASSERT_TRUE(first.finished) << first.report.back();
-    const game::GameManager& match = game::GameManager::SharedObject();
+    const game::GameManager& match = game::GameManager::shared();
     EXPECT_EQ(count(first.report, "half time"), 1);
     EXPECT_EQ(count(first.report, "full time"), 1);
     EXPECT_EQ(count(first.report, "goal, "), match.playerTeamGoals + match.opponentTeamGoals);

@@ -1,7 +1,7 @@
 #include "app/GameSystems.h"
 #include "hud_audio/AudioManager.h"
 #include "match/GameManager.h"
-#include "match/InitGame.h"
+#include "match/MatchClock.h"
 #include "platform/audio/SilentAudioBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/gles/EglOffscreenContext.h"
@@ -25,7 +25,7 @@ class StageRender : public ::testing::Test {
 protected:
     void SetUp() override {
         game::GameManager::resetToStartOfRun();
-        game::InitGame::resetToStartOfRun();
+        game::MatchClock::resetToStartOfRun();
         game::AudioManager::resetToStartOfRun();
         std::string error;
         context = EglOffscreenContext::create(width, height, error);

@@ -25,7 +25,7 @@ protected:
     // The holder gets the ball as a tackle would, with the cooldowns long over.
     void give(Transform& holder) {
         letCooldownsPass();
-        ball.SetOwner(&holder);
+        ball.setOwner(&holder);
         ASSERT_EQ(ball.ownerPlayer, &holder);
     }
 };
@@ -45,20 +45,20 @@ TEST_F(BallCarry, DribbledBallSitsHalfAUnitAheadAtItsOwnHeight) {
 }
 
 TEST_F(BallCarry, WhenPlayStopsEveryoneButAHandLosesTheBall) {
-    Transform& player = placeNode("AIDefender", {5, 0, 5});
+    Transform& player = placeNode("ComputerDefender", {5, 0, 5});
     give(player);
     step();
-    match().IsGameReady = false;
+    match().playIsLive = false;
     step();
     EXPECT_EQ(ball.ownerPlayer, nullptr);
     EXPECT_EQ(ball.lastTime, now());
-    EXPECT_EQ(ball.lastOwnerTag, "AIDefender");
+    EXPECT_EQ(ball.lastOwnerTag, "ComputerDefender");
 }
 
 TEST_F(BallCarry, HandKeepsTheBallExactlyInItWhilePlayIsStopped) {
     Transform& hand = placeNode("Hand", {-52, 1.2f, 0.7f});
     give(hand);
-    match().IsGameReady = false;
+    match().playIsLive = false;
     for (int i = 0; i < 2 * framesPerSecond; ++i) {
         step();
         ASSERT_EQ(ball.ownerPlayer, &hand);
@@ -70,7 +70,7 @@ TEST_F(BallCarry, HandKeepsTheBallExactlyInItWhilePlayIsStopped) {
 TEST_F(BallCarry, ThrowerHoldsTheBallInHisHandInLivePlay) {
     Transform& throwerHand = placeNode("Untagged", {20, 2.1f, 37.5f});
     letCooldownsPass();
-    match().PlayerMadeFoul = true;
+    match().computerThrowIn = true;
     ball.ownerPlayer = &throwerHand;
     step(3);
     EXPECT_EQ(ballPosition(), throwerHand.position());
@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(Holders, BallRoll,
                                            RollCase{"Player", true, false, false},
                                            RollCase{"Player", false, false, false},
                                            RollCase{"ComputerPlayer", true, true, true},
-                                           RollCase{"AIStriker", true, true, false},
+                                           RollCase{"ComputerStriker", true, true, false},
                                            RollCase{"Hand", true, true, false}));
 
 struct SpeedCase {

@@ -37,7 +37,7 @@ protected:
     }
     ~BallFixture() override { game::GameManager::resetToStartOfRun(); }
 
-    static game::GameManager& match() { return game::GameManager::SharedObject(); }
+    static game::GameManager& match() { return game::GameManager::shared(); }
 
     void step(int frames = 1) {
         for (int i = 0; i < frames; ++i) engine.step(frame);

@@ -12,23 +12,23 @@ using platform::Vec3;
 class BallOwnership : public BallFixture {
 protected:
     Transform& player = placeNode("Player", {1, 0, 0});
-    Transform& striker = placeNode("AIStriker", {-1, 0, 0});
+    Transform& striker = placeNode("ComputerStriker", {-1, 0, 0});
     Transform& hand = placeNode("Hand", {50, 1.2f, 0});
 };
 
 TEST_F(BallOwnership, PickupWaitsMoreThanOneSecondAfterARelease) {
-    ball.SetFree();
+    ball.setFree();
     const float released = now();
     body.setVelocity({4, 0, 3});
     body.setAngularVelocity({0, 2, 0});
 
     step(framesPerSecond);
     ASSERT_EQ(now() - released, game::BallScript::pickupCooldown);
-    ball.SetOwnerIfPossible(&player);
+    ball.setOwnerIfPossible(&player);
     EXPECT_EQ(ball.ownerPlayer, nullptr);
 
     step();
-    ball.SetOwnerIfPossible(&player);
+    ball.setOwnerIfPossible(&player);
     EXPECT_EQ(ball.ownerPlayer, &player);
     EXPECT_EQ(ball.lastOwnerTag, "Player");
     EXPECT_EQ(ball.lastTime, released) << "a pickup leaves the cooldowns running from the release";
@@ -38,10 +38,10 @@ TEST_F(BallOwnership, PickupWaitsMoreThanOneSecondAfterARelease) {
 
 TEST_F(BallOwnership, PickupOfAnOwnedBallIsRefusedButEndsTheShot) {
     letCooldownsPass();
-    ball.SetOwnerIfPossible(&player);
+    ball.setOwnerIfPossible(&player);
     ball.isKicked = true;
 
-    ball.SetOwnerIfPossible(&striker);
+    ball.setOwnerIfPossible(&striker);
 
     EXPECT_EQ(ball.ownerPlayer, &player);
     EXPECT_EQ(ball.lastOwnerTag, "Player");
@@ -49,46 +49,46 @@ TEST_F(BallOwnership, PickupOfAnOwnedBallIsRefusedButEndsTheShot) {
 }
 
 TEST_F(BallOwnership, TackleWaitsMoreThanTwoSecondsAfterTheReleaseNotThePickup) {
-    ball.SetFree();
+    ball.setFree();
     const float released = now();
     step(framesPerSecond * 3 / 2);
-    ball.SetOwnerIfPossible(&player);
+    ball.setOwnerIfPossible(&player);
     ASSERT_EQ(ball.ownerPlayer, &player);
 
     step(framesPerSecond / 2);
     ASSERT_EQ(now() - released, game::BallScript::stealCooldown);
     ball.isKicked = true;
-    ball.SetOwner(&striker);
+    ball.setOwner(&striker);
     EXPECT_EQ(ball.ownerPlayer, &player);
     EXPECT_FALSE(ball.isKicked) << "a refused tackle still ends the shot";
 
     step();
-    ball.SetOwner(&striker);
+    ball.setOwner(&striker);
     EXPECT_EQ(ball.ownerPlayer, &striker);
-    EXPECT_EQ(ball.lastOwnerTag, "AIStriker");
+    EXPECT_EQ(ball.lastOwnerTag, "ComputerStriker");
     EXPECT_EQ(ball.lastTime, now());
 }
 
 TEST_F(BallOwnership, StolenBallStaysForTwoSeconds) {
     letCooldownsPass();
-    ball.SetOwner(&striker);
+    ball.setOwner(&striker);
     const float stolen = now();
 
     step(2 * framesPerSecond);
     ASSERT_EQ(now() - stolen, game::BallScript::stealCooldown);
-    ball.SetOwner(&player);
+    ball.setOwner(&player);
     EXPECT_EQ(ball.ownerPlayer, &striker);
 
     step();
-    ball.SetOwner(&player);
+    ball.setOwner(&player);
     EXPECT_EQ(ball.ownerPlayer, &player);
 }
 
 TEST_F(BallOwnership, HandNeverTakesACarriedBallAndLeavesTheShotAlone) {
     letCooldownsPass();
-    ball.SetOwnerIfPossible(&player);
+    ball.setOwnerIfPossible(&player);
     const float lastTime = ball.lastTime;
-    const std::function<void()> attempts[] = {[&] { ball.SetOwner(&hand); }, [&] { ball.SetOwnerIfPossible(&hand); }};
+    const std::function<void()> attempts[] = {[&] { ball.setOwner(&hand); }, [&] { ball.setOwnerIfPossible(&hand); }};
     for (const auto& attempt : attempts) {
         ball.isKicked = true;
         attempt();
@@ -104,7 +104,7 @@ TEST_F(BallOwnership, HandCatchesAFreeBall) {
     ball.isKicked = true;
     body.setVelocity({-20, 1, 0});
 
-    ball.SetOwner(&hand);
+    ball.setOwner(&hand);
 
     EXPECT_EQ(ball.ownerPlayer, &hand);
     EXPECT_EQ(ball.lastOwnerTag, "Hand");
@@ -115,28 +115,28 @@ TEST_F(BallOwnership, HandCatchesAFreeBall) {
 
 TEST_F(BallOwnership, SetFreeLetsGoAndRestartsTheCooldowns) {
     letCooldownsPass();
-    ball.SetOwner(&player);
+    ball.setOwner(&player);
     step(3 * framesPerSecond);
 
-    ball.SetFree();
+    ball.setFree();
 
     EXPECT_EQ(ball.ownerPlayer, nullptr);
     EXPECT_EQ(ball.lastTime, now());
     EXPECT_EQ(ball.lastOwnerTag, "Player") << "the referees still know who touched it last";
-    ball.SetOwnerIfPossible(&striker);
+    ball.setOwnerIfPossible(&striker);
     EXPECT_EQ(ball.ownerPlayer, nullptr);
 }
 
 TEST_F(BallOwnership, RestartPutsTheBallBackOnTheKickOffSpot) {
     const Vec3 kickOffSpot = ball.initialPosition;
     letCooldownsPass();
-    ball.SetOwner(&player);
+    ball.setOwner(&player);
     player.setPosition({20, 0, 10});
     step();
     ball.isKicked = true;
     body.setVelocity({3, 0, 0});
 
-    ball.PlaceOnInitialPositon();
+    ball.placeOnCentreSpot();
 
     EXPECT_EQ(ballPosition(), kickOffSpot);
     EXPECT_EQ(ball.ownerPlayer, nullptr);
@@ -144,18 +144,18 @@ TEST_F(BallOwnership, RestartPutsTheBallBackOnTheKickOffSpot) {
     EXPECT_FALSE(ball.isKicked);
     EXPECT_EQ(ball.lastTime, now());
     EXPECT_EQ(body.velocity(), Vec3::zero());
-    ball.SetOwnerIfPossible(&player);
+    ball.setOwnerIfPossible(&player);
     EXPECT_EQ(ball.ownerPlayer, nullptr) << "nobody picks up the restarted ball at once";
 }
 
 TEST_F(BallOwnership, OfferingTheBallToNobodyIsLoggedAndChangesNothing) {
     letCooldownsPass();
-    ball.SetOwnerIfPossible(&player);
+    ball.setOwnerIfPossible(&player);
     ball.isKicked = true;
     LogCapture log;
 
-    ball.SetOwner(nullptr);
-    ball.SetOwnerIfPossible(nullptr);
+    ball.setOwner(nullptr);
+    ball.setOwnerIfPossible(nullptr);
 
     EXPECT_EQ(log.at(platform::LogLevel::Error).size(), 2u);
     EXPECT_EQ(ball.ownerPlayer, &player);

@@ -46,7 +46,7 @@ TEST_F(BallPlacement, KicksGiveFootballSpeeds) {
     EXPECT_LT(ballPosition().x, 35);
     EXPECT_LT(body.velocity().magnitude(), 0.5f) << "the grass brings it to rest";
 
-    ball.PlaceOnInitialPositon();
+    ball.placeOnCentreSpot();
     step(framesPerSecond);
     body.addImpulse({950, 0, 0});
     EXPECT_NEAR(body.velocity().magnitude(), 19, 1e-3f);

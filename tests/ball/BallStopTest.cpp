@@ -1,7 +1,7 @@
 #include "GoalsFixture.h"
 
 #include "ball/BallStopPlacement.h"
-#include "ball/ColliderStopTheBall.h"
+#include "ball/BallStop.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshFactory.h"
 #include "platform/render/MeshRenderer.h"
@@ -44,7 +44,7 @@ TEST_F(BallStopTest, TheWallGetsABoxOfItsMeshAndTheScript) {
     EXPECT_FALSE(box->isTrigger());
     expectNear(box->size(), {0.3f, 2, 10}, 1e-5f);
     expectNear(box->center(), {0, 0, 0}, 1e-5f);
-    EXPECT_NE(wall.getComponent<game::ColliderStopTheBall>(), nullptr);
+    EXPECT_NE(wall.getComponent<game::BallStop>(), nullptr);
 }
 
 TEST_F(BallStopTest, TheBallStopsDeadWhereItHitsTheWall) {
@@ -80,8 +80,8 @@ TEST(BallStopPlacement, KeepsAColliderTheWallHasAndSkipsAWallWithNothingToSizeAB
     std::vector<platform::Collider*> colliders;
     solid.getComponents(colliders);
     EXPECT_EQ(colliders.size(), 1u);
-    EXPECT_NE(solid.getComponent<game::ColliderStopTheBall>(), nullptr);
+    EXPECT_NE(solid.getComponent<game::BallStop>(), nullptr);
     EXPECT_EQ(bare.getComponent<platform::Collider>(), nullptr);
-    EXPECT_EQ(bare.getComponent<game::ColliderStopTheBall>(), nullptr);
+    EXPECT_EQ(bare.getComponent<game::BallStop>(), nullptr);
     EXPECT_TRUE(log.said("BareWall"));
 }

@@ -1,13 +1,13 @@
 #include "GoalsFixture.h"
 
-#include "ball/CPlayerScript.h"
+#include "ball/CelebratingPlayer.h"
 #include "content/scenes/CelebrationPlacement.h"
-#include "ball/GoalCeleberationManager.h"
+#include "ball/GoalCelebration.h"
 #include "platform/animation/ClipPlayer.h"
 #include "platform/render/Camera.h"
 #include "support/LogCapture.h"
 
-using game::GoalCeleberationManager;
+using game::GoalCelebration;
 using platform::Vec3;
 
 // The match scene's celebration stage and a match camera, started.
@@ -18,23 +18,23 @@ protected:
         step();
     }
 
-    platform::GameObject& model(int index) const { return *manager.players[static_cast<std::size_t>(index)].get(); }
+    platform::GameObject& model(int index) const { return *celebration.celebratingPlayers[static_cast<std::size_t>(index)].get(); }
     bool celebrationViewIsOn() const {
         return ownCamera.enabled() && !matchCamera.enabled();
     }
     bool matchViewIsOn() const { return !ownCamera.enabled() && matchCamera.enabled(); }
 
     platform::Camera& matchCamera = engine.createObject("Main Camera").addComponent<platform::Camera>();
-    GoalCeleberationManager& manager = game::placeCelebration(engine, &matchCamera);
-    platform::Camera& ownCamera = *manager.gameObject().getComponent<platform::Camera>();
+    GoalCelebration& celebration = game::placeCelebration(engine, &matchCamera);
+    platform::Camera& ownCamera = *celebration.gameObject().getComponent<platform::Camera>();
 };
 
 TEST_F(CelebrationTest, TheSceneStartsWithTheModelsHiddenAndTheMatchView) {
-    ASSERT_EQ(manager.players.size(), 2u);
+    ASSERT_EQ(celebration.celebratingPlayers.size(), 2u);
     EXPECT_FALSE(model(0).activeSelf());
     EXPECT_FALSE(model(1).activeSelf());
     EXPECT_TRUE(matchViewIsOn());
-    EXPECT_EQ(GoalCeleberationManager::manager, &manager);
+    EXPECT_EQ(GoalCelebration::instance, &celebration);
 }
 
 TEST_F(CelebrationTest, AGoalByTheHumanShowsModelZeroRunningForTwoAndAHalfSeconds) {
@@ -42,13 +42,13 @@ TEST_F(CelebrationTest, AGoalByTheHumanShowsModelZeroRunningForTwoAndAHalfSecond
     const Vec3 start = scorer.transform().position();
     const Vec3 facing = scorer.transform().forward();
     const float began = now();
-    GoalCeleberationManager::PlayCeleberation(0);
+    GoalCelebration::celebrate(0);
     EXPECT_TRUE(scorer.activeSelf());
     EXPECT_FALSE(model(1).activeSelf());
     EXPECT_TRUE(celebrationViewIsOn());
 
     auto& clips = *scorer.getComponent<platform::ClipPlayer>();
-    const float runLength = clips.state(game::CPlayerScript::runClip)->length();
+    const float runLength = clips.state(game::CelebratingPlayer::runClip)->length();
     float ranFor = 0;
     Vec3 farthest = start;
     while (now() < began + 2.45f) {
@@ -66,26 +66,26 @@ TEST_F(CelebrationTest, AGoalByTheHumanShowsModelZeroRunningForTwoAndAHalfSecond
     EXPECT_TRUE(clips.isPlaying());
 
     ASSERT_TRUE(stepUntil([&] { return !scorer.activeSelf(); }, 0.1f));
-    EXPECT_NEAR(now() - began, GoalCeleberationManager::celebrationSeconds, frame);
+    EXPECT_NEAR(now() - began, GoalCelebration::celebrationSeconds, frame);
     EXPECT_EQ(scorer.transform().position(), start);
     EXPECT_FALSE(clips.isPlaying());
     EXPECT_TRUE(matchViewIsOn());
 }
 
 TEST_F(CelebrationTest, AGoalByTheComputerShowsModelOne) {
-    GoalCeleberationManager::PlayCeleberation(1);
+    GoalCelebration::celebrate(1);
     EXPECT_TRUE(model(1).activeSelf());
     EXPECT_FALSE(model(0).activeSelf());
-    EXPECT_EQ(manager.globlePlayerIndex, 1);
+    EXPECT_EQ(celebration.celebratingSide, 1);
     runFor(2.6f);
     EXPECT_FALSE(model(1).activeSelf());
     EXPECT_TRUE(matchViewIsOn());
 }
 
 TEST_F(CelebrationTest, ASecondCelebrationTakesOverAndTheFirstModelStaysUp) {
-    GoalCeleberationManager::PlayCeleberation(0);
+    GoalCelebration::celebrate(0);
     runFor(1);
-    GoalCeleberationManager::PlayCeleberation(1);
+    GoalCelebration::celebrate(1);
     runFor(1.6f);  // the first celebration's end has come
     EXPECT_FALSE(model(1).activeSelf());
     EXPECT_TRUE(model(0).activeSelf());
@@ -94,7 +94,7 @@ TEST_F(CelebrationTest, ASecondCelebrationTakesOverAndTheFirstModelStaysUp) {
 
 TEST_F(CelebrationTest, AnUnknownCelebrationIsRefusedWithALogLine) {
     LogCapture log{platform::LogLevel::Warning};
-    GoalCeleberationManager::PlayCeleberation(2);
+    GoalCelebration::celebrate(2);
     EXPECT_TRUE(log.said("celebration 2"));
     EXPECT_FALSE(model(0).activeSelf());
     EXPECT_FALSE(model(1).activeSelf());
@@ -102,9 +102,9 @@ TEST_F(CelebrationTest, AnUnknownCelebrationIsRefusedWithALogLine) {
 }
 
 TEST_F(CelebrationTest, WithTheSceneGoneThereIsNoManagerToCelebrate) {
-    engine.destroy(manager.gameObject());
+    engine.destroy(celebration.gameObject());
     step();
-    EXPECT_EQ(GoalCeleberationManager::manager, nullptr);
-    GoalCeleberationManager::PlayCeleberation(0);  // nothing to reach, nothing to break
+    EXPECT_EQ(GoalCelebration::instance, nullptr);
+    GoalCelebration::celebrate(0);  // nothing to reach, nothing to break
     EXPECT_TRUE(matchCamera.enabled());
 }

@@ -1,6 +1,6 @@
 #include "GoalsFixture.h"
 
-#include "ball/AudienceScript.h"
+#include "ball/Crowd.h"
 #include "content/scenes/CrowdPlacement.h"
 #include "content/stadium/Seat.h"
 #include "platform/animation/AnimationClip.h"
@@ -8,14 +8,14 @@
 
 #include <set>
 
-using game::AudienceScript;
+using game::Crowd;
 
 // One spectator with the six reactions as once clips of different lengths.
 class CrowdTest : public GoalsFixture {
 protected:
     CrowdTest() {
         float length = 0.5f;
-        for (const char* name : AudienceScript::reactions) {
+        for (const char* name : Crowd::reactions) {
             clips.addClip(name, std::make_shared<platform::AnimationClip>(length, platform::WrapMode::Once));
             length += 0.1f;
         }
@@ -23,7 +23,7 @@ protected:
 
     platform::GameObject& spectator = engine.createObject("Spectator");
     platform::ClipPlayer& clips = spectator.addComponent<platform::ClipPlayer>();
-    AudienceScript& audience = spectator.addComponent<AudienceScript>();
+    Crowd& audience = spectator.addComponent<Crowd>();
 };
 
 TEST_F(CrowdTest, AReactionThatHasEndedIsFollowedByARandomOneOnTheNextFrame) {
@@ -41,7 +41,7 @@ TEST_F(CrowdTest, AReactionThatHasEndedIsFollowedByARandomOneOnTheNextFrame) {
         seen.insert(last);
         step();
     }
-    EXPECT_EQ(seen.size(), AudienceScript::reactions.size());
+    EXPECT_EQ(seen.size(), Crowd::reactions.size());
     EXPECT_TRUE(repeated) << "the same reaction may come twice running";
 }
 
@@ -68,13 +68,13 @@ TEST_F(CrowdPlacementTest, PutsASpectatorWithItsScriptOnEverySeat) {
         platform::GameObject& spectator = crowd.transform().child(i)->gameObject();
         expectNear(spectator.transform().position(), seats[i].position, 1e-5f);
         EXPECT_LT(platform::Quat::angle(spectator.transform().rotation(), seats[i].rotation), 0.01f);
-        EXPECT_NE(spectator.getComponent<AudienceScript>(), nullptr);
+        EXPECT_NE(spectator.getComponent<Crowd>(), nullptr);
         EXPECT_NE(spectator.getComponent<platform::ClipPlayer>(), nullptr);
     }
     step(2);
     for (int i = 0; i < 3; ++i) {
         platform::GameObject& spectator = crowd.transform().child(i)->gameObject();
         EXPECT_TRUE(spectator.getComponent<platform::ClipPlayer>()->isPlaying(
-            spectator.getComponent<AudienceScript>()->currentAnimation));
+            spectator.getComponent<Crowd>()->currentAnimation));
     }
 }

@@ -1,6 +1,6 @@
 #include "GoalsFixture.h"
 
-#include "ball/Goal_Script.h"
+#include "ball/GoalNet.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshFactory.h"
 #include "platform/render/MeshRenderer.h"
@@ -18,7 +18,7 @@ protected:
         auto& volume = net.addComponent<platform::BoxCollider>();
         volume.setSize({10, 10, 10});
         volume.setTrigger(true);
-        script.red = &renderer;
+        script.netRenderer = &renderer;
         step();
     }
 
@@ -30,19 +30,19 @@ protected:
     const std::vector<Vec3>& shape() const { return renderer.mesh()->vertices(); }
     // Where the vertex that rests at (x, 0, z) is now.
     Vec3 vertexAt(float x, float z) const {
-        const std::vector<Vec3>& rest = script.arrayOriginalVertices;
+        const std::vector<Vec3>& rest = script.restVertices;
         for (std::size_t i = 0; i < rest.size(); ++i)
             if (Vec3::distance(rest[i], {x, 0, z}) < 1e-4f) return shape()[i];
         ADD_FAILURE() << "no vertex rests at " << x << ", " << z;
         return {};
     }
-    bool atRest() const { return shape() == script.arrayOriginalVertices; }
+    bool atRest() const { return shape() == script.restVertices; }
     float drag() const { return body.getComponent<platform::Rigidbody>()->drag(); }
 
     std::shared_ptr<platform::Mesh> sharedGrid = platform::MeshFactory::grid(8, 8, 9, 9);
     platform::GameObject& net = engine.createObject("GoalNetBack");
     platform::MeshRenderer& renderer = net.addComponent<platform::MeshRenderer>(sharedGrid);
-    game::Goal_Script& script = net.addComponent<game::Goal_Script>();
+    game::GoalNet& script = net.addComponent<game::GoalNet>();
     platform::GameObject& body = kinematicBody("NetBall", "Ball", {0, 50, 0});
 };
 
@@ -56,7 +56,7 @@ TEST_F(GoalNetTest, VerticesWithinReachOnTheFacedSideAreDrawnTowardTheBall) {
     // The corners are more than 3 away and hang at rest.
     expectNear(vertexAt(4, 4), {4, 0, 4}, 1e-6f);
     expectNear(vertexAt(-4, 4), {-4, 0, 4}, 1e-6f);
-    EXPECT_FLOAT_EQ(drag(), game::Goal_Script::dragInTheNet);
+    EXPECT_FLOAT_EQ(drag(), game::GoalNet::dragInTheNet);
 }
 
 TEST_F(GoalNetTest, ABallBehindTheNetPushesNothing) {
@@ -87,7 +87,7 @@ TEST_F(GoalNetTest, OnlyABodyTaggedBallBulgesTheNet) {
 TEST_F(GoalNetTest, OnlyThisNetsOwnCopyOfTheMeshChanges) {
     bodyAt({0, 0.9f, 0});
     EXPECT_NE(renderer.mesh(), sharedGrid);
-    EXPECT_EQ(sharedGrid->vertices(), script.arrayOriginalVertices);
+    EXPECT_EQ(sharedGrid->vertices(), script.restVertices);
 }
 
 TEST(GoalNetWithoutMesh, SaysSoAndIgnoresTheBall) {
@@ -98,7 +98,7 @@ TEST(GoalNetWithoutMesh, SaysSoAndIgnoresTheBall) {
     auto& volume = net.addComponent<platform::BoxCollider>();
     volume.setSize({10, 10, 10});
     volume.setTrigger(true);
-    net.addComponent<game::Goal_Script>();
+    net.addComponent<game::GoalNet>();
     platform::GameObject& ball = engine.createObject("NetBall");
     ball.setTag("Ball");
     ball.addComponent<platform::Rigidbody>().setKinematic(true);

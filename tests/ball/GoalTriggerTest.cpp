@@ -3,16 +3,16 @@
 #include "ball/BallPlacement.h"
 #include "ball/BallScript.h"
 #include "content/scenes/CelebrationPlacement.h"
-#include "ball/GoalCeleberationManager.h"
+#include "ball/GoalCelebration.h"
 #include "content/scenes/GoalPlacement.h"
-#include "ball/Goal_Script.h"
+#include "ball/GoalNet.h"
 #include "ball/NetBallFollower.h"
-#include "ball/OGTController.h"
-#include "ball/PGTController.h"
+#include "ball/ComputerGoalTrigger.h"
+#include "ball/HumanGoalTrigger.h"
 #include "content/stadium/GoalBuilder.h"
 #include "match/ComputerKickOffTaker.h"
 #include "match/MatchDialogs.h"
-#include "match/PlayerPosition.h"
+#include "match/HumanKickOff.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/render/Camera.h"
@@ -27,7 +27,7 @@ using platform::Vec3;
 class GoalTriggerTest : public GoalsFixture {
 protected:
     GoalTriggerTest() {
-        game::PlayerPosition::resetToStartOfRun();
+        game::HumanKickOff::resetToStartOfRun();
         placeManager();
         pitch.transform().setPosition({0, -0.5f, 0});
         pitch.addComponent<platform::BoxCollider>().setSize({200, 1, 200});
@@ -37,24 +37,24 @@ protected:
         dialogs.matchEndDialog = &matchEndDialog;
         goals = game::placeGoals(engine, humansGoal, computersGoal, ball.gameObject(), dialogs);
         runFor(6);
-        match().IsGameReady = true;
-        match().isTimeActive = true;
+        match().playIsLive = true;
+        match().periodIsRunning = true;
     }
-    ~GoalTriggerTest() override { game::PlayerPosition::resetToStartOfRun(); }
+    ~GoalTriggerTest() override { game::HumanKickOff::resetToStartOfRun(); }
 
     // A firm shot along the ground from 10 out; returns the game clock of the frame the
     // ball went in.
     float shootAt(int end) {
         ball.transform().setPosition({end * 45.0f, 0.16f, 0.5f});
         ballBody.setVelocity({end * 20.0f, 0, 0});
-        EXPECT_TRUE(stepUntil([] { return !match().IsGameReady; }, 1)) << "the shot never went in";
+        EXPECT_TRUE(stepUntil([] { return !match().playIsLive; }, 1)) << "the shot never went in";
         return now();
     }
     // Straight into the net, as a ball bouncing about in it would come back in.
     float putInto(int end) {
         ball.transform().setPosition({end * 56.0f, 1, 0});
         ballBody.setVelocity(Vec3::zero());
-        EXPECT_TRUE(stepUntil([] { return !match().IsGameReady; }, 0.2f)) << "the ball never went in";
+        EXPECT_TRUE(stepUntil([] { return !match().playIsLive; }, 0.2f)) << "the ball never went in";
         return now();
     }
     void takeOut() {
@@ -68,7 +68,7 @@ protected:
         return Vec3::distance(ball.transform().position(), ball.initialPosition) < 0.05f && ballBody.velocity() == Vec3::zero();
     }
     platform::GameObject& celebratingModel(int index) const {
-        return *celebration.players[static_cast<std::size_t>(index)].get();
+        return *celebration.celebratingPlayers[static_cast<std::size_t>(index)].get();
     }
     int roars() const { return timesPlayed("roar"); }
 
@@ -78,7 +78,7 @@ protected:
     content::GoalParts humansGoal = content::GoalBuilder::build(engine, nullptr, -1);
     content::GoalParts computersGoal = content::GoalBuilder::build(engine, nullptr, 1);
     platform::Camera& matchCamera = engine.createObject("Main Camera").addComponent<platform::Camera>();
-    game::GoalCeleberationManager& celebration = game::placeCelebration(engine, &matchCamera);
+    game::GoalCelebration& celebration = game::placeCelebration(engine, &matchCamera);
     platform::GameObject& halfTimeDialog = engine.createObject("HalfTimeDialog");
     platform::GameObject& matchEndDialog = engine.createObject("MatchEndDialog");
     game::MatchDialogs dialogs;
@@ -88,18 +88,18 @@ protected:
 // Stands in the computer's striker for the goal restart: counts its kick-off passes.
 struct CountingKickOffTaker : platform::Behaviour, game::ComputerKickOffTaker {
     int passes = 0;
-    void MakeAPassMethod() override { ++passes; }
+    void playKickOffPass() override { ++passes; }
     void setKickOffHome(platform::Vec3) override {}
 };
 
 TEST_F(GoalTriggerTest, AGoalByTheHumanCountsAtOnePointTwoAndTheComputerKicksOffAtEightPointTwo) {
     auto& striker = engine.createObject("ComputerPlayer").addComponent<CountingKickOffTaker>();
-    goals.opponentGoalTrigger->ppp = &striker;
-    ASSERT_TRUE(game::PlayerPosition::PlayerTurn);
+    goals.opponentGoalTrigger->kickOffTaker = &striker;
+    ASSERT_TRUE(game::HumanKickOff::humanKicksOff);
     const float t = shootAt(1);
-    EXPECT_FALSE(match().isTimeActive);
-    ASSERT_TRUE(goals.opactcam->activeSelf());
-    EXPECT_FLOAT_EQ(goals.opactcam->getComponent<platform::Camera>()->fieldOfView(), 30);
+    EXPECT_FALSE(match().periodIsRunning);
+    ASSERT_TRUE(goals.computerGoalCamera->activeSelf());
+    EXPECT_FLOAT_EQ(goals.computerGoalCamera->getComponent<platform::Camera>()->fieldOfView(), 30);
 
     ASSERT_TRUE(stepUntil([&] { return roars() == 1; }, 0.5f));
     EXPECT_NEAR(now() - t, 0.2f, 2 * frame);
@@ -110,20 +110,20 @@ TEST_F(GoalTriggerTest, AGoalByTheHumanCountsAtOnePointTwoAndTheComputerKicksOff
     EXPECT_LT(ball.transform().position().x, 55 + 2.1f);
     ASSERT_TRUE(stepUntil([] { return match().playerTeamGoals == 1; }, 0.2f));
     EXPECT_NEAR(now() - t, 1.2f, 2 * frame);
-    EXPECT_FALSE(goals.opactcam->activeSelf());
+    EXPECT_FALSE(goals.computerGoalCamera->activeSelf());
     EXPECT_TRUE(celebratingModel(0).activeSelf());
     EXPECT_FALSE(celebratingModel(1).activeSelf());
     EXPECT_TRUE(ballIsOnTheSpot());
     EXPECT_FALSE(ball.isKicked);
-    EXPECT_FALSE(game::PlayerPosition::PlayerTurn);
+    EXPECT_FALSE(game::HumanKickOff::humanKicksOff);
     EXPECT_EQ(match().opponentTeamGoals, 0);
 
     runUntil(t + 8.15f);
-    EXPECT_FALSE(match().IsGameReady);
-    EXPECT_FALSE(match().isTimeActive);
-    ASSERT_TRUE(stepUntil([] { return match().IsGameReady; }, 0.2f));
+    EXPECT_FALSE(match().playIsLive);
+    EXPECT_FALSE(match().periodIsRunning);
+    ASSERT_TRUE(stepUntil([] { return match().playIsLive; }, 0.2f));
     EXPECT_NEAR(now() - t, 8.2f, 3 * frame);
-    EXPECT_TRUE(match().isTimeActive);
+    EXPECT_TRUE(match().periodIsRunning);
     EXPECT_EQ(match().playerTeamGoals, 1);
     EXPECT_EQ(striker.passes, 1) << "the striker kicks off as play goes live";
 }
@@ -135,10 +135,10 @@ TEST_F(GoalTriggerTest, AHalfThatEndsBeforeTheKickOffLeavesPlayStopped) {
         runUntil(t + 5);
         dialog->setActive(true);
         runUntil(t + 9);
-        EXPECT_FALSE(match().IsGameReady) << dialog->name();
-        EXPECT_FALSE(match().isTimeActive) << dialog->name();
+        EXPECT_FALSE(match().playIsLive) << dialog->name();
+        EXPECT_FALSE(match().periodIsRunning) << dialog->name();
         dialog->setActive(false);
-        match().IsGameReady = true;
+        match().playIsLive = true;
     }
     EXPECT_EQ(match().playerTeamGoals, 2);
 }
@@ -163,25 +163,25 @@ INSTANTIATE_TEST_SUITE_P(Gaps, ComputersGoalGuard,
 
 TEST_F(GoalTriggerTest, AGoalByTheComputerCountsAtOneAndWakesTheHumansKickOffTaker) {
     platform::GameObject& taker = engine.createObject("KickOffTaker");
-    auto& kickOff = taker.addComponent<game::PlayerPosition>();
+    auto& kickOff = taker.addComponent<game::HumanKickOff>();
     kickOff.setEnabled(false);
-    goals.playerGoalTrigger->starterPlayer = taker;
-    game::PlayerPosition::PlayerTurn = false;
+    goals.playerGoalTrigger->kickOffTakerObject = taker;
+    game::HumanKickOff::humanKicksOff = false;
     const float t = shootAt(-1);
-    EXPECT_FALSE(match().isTimeActive);
+    EXPECT_FALSE(match().periodIsRunning);
     EXPECT_EQ(roars(), 1);
-    ASSERT_TRUE(goals.actcamera->activeSelf());
-    EXPECT_FLOAT_EQ(goals.actcamera->getComponent<platform::FollowCamera>()->distance(), 15);
-    EXPECT_FLOAT_EQ(goals.actcamera->getComponent<platform::Camera>()->fieldOfView(), 25);
+    ASSERT_TRUE(goals.humanGoalCamera->activeSelf());
+    EXPECT_FLOAT_EQ(goals.humanGoalCamera->getComponent<platform::FollowCamera>()->distance(), 15);
+    EXPECT_FLOAT_EQ(goals.humanGoalCamera->getComponent<platform::Camera>()->fieldOfView(), 25);
 
     ASSERT_TRUE(stepUntil([] { return match().opponentTeamGoals == 1; }, 1.2f));
     EXPECT_NEAR(now() - t, 1.0f, 2 * frame);
-    EXPECT_FALSE(goals.actcamera->activeSelf());
+    EXPECT_FALSE(goals.humanGoalCamera->activeSelf());
     EXPECT_TRUE(celebratingModel(1).activeSelf());
     EXPECT_FALSE(celebratingModel(0).activeSelf());
     EXPECT_TRUE(ballIsOnTheSpot());
     EXPECT_EQ(match().playerTeamGoals, 0);
-    EXPECT_TRUE(game::PlayerPosition::PlayerTurn);
+    EXPECT_TRUE(game::HumanKickOff::humanKicksOff);
     EXPECT_TRUE(kickOff.enabled());
 }
 
@@ -190,8 +190,8 @@ TEST_F(GoalTriggerTest, AfterAGoalByTheComputerPlayWaitsForTheHumansKickOff) {
     // Nobody presses the kick-off button, so play stays stopped.
     runFor(10);
     EXPECT_EQ(match().opponentTeamGoals, 1);
-    EXPECT_FALSE(match().IsGameReady);
-    EXPECT_FALSE(match().isTimeActive);
+    EXPECT_FALSE(match().playIsLive);
+    EXPECT_FALSE(match().periodIsRunning);
 }
 
 // A ball that comes back into the human's goal within 5 seconds of a counted goal is the
@@ -214,7 +214,7 @@ TEST_P(HumansGoalGuard, CountsASecondEntryOnlyMoreThanFiveSecondsLater) {
     takeOut();
     runFor(1.5f);
     EXPECT_EQ(match().opponentTeamGoals, goalsCounted);
-    EXPECT_EQ(goals.actcamera->activeSelf(), cameraStaysOn);
+    EXPECT_EQ(goals.humanGoalCamera->activeSelf(), cameraStaysOn);
 }
 
 INSTANTIATE_TEST_SUITE_P(Gaps, HumansGoalGuard,
@@ -230,9 +230,9 @@ TEST_F(GoalTriggerTest, OnlyTheMatchBallScores) {
     // Tagged like the ball, but not on the ball's layer.
     kinematicBody("Stray", "TheSoccerBall", {-56, 1, 0});
     runFor(2);
-    EXPECT_TRUE(match().IsGameReady);
+    EXPECT_TRUE(match().playIsLive);
     EXPECT_EQ(match().playerTeamGoals + match().opponentTeamGoals, 0);
-    EXPECT_FALSE(goals.opactcam->activeSelf());
+    EXPECT_FALSE(goals.computerGoalCamera->activeSelf());
 }
 
 TEST_F(GoalTriggerTest, TheNetBulgesRoundTheBallWhileTheMatchBallKeepsItsDrag) {
@@ -241,13 +241,13 @@ TEST_F(GoalTriggerTest, TheNetBulgesRoundTheBallWhileTheMatchBallKeepsItsDrag) {
     ballBody.setVelocity(Vec3::zero());
     step(5);
     int bulging = 0;
-    for (game::Goal_Script* net : goals.nets)
-        bulging += net->red->mesh()->vertices() != net->arrayOriginalVertices;
+    for (game::GoalNet* net : goals.nets)
+        bulging += net->netRenderer->mesh()->vertices() != net->restVertices;
     EXPECT_GT(bulging, 0);
     EXPECT_FLOAT_EQ(goals.netBall->gameObject().getComponent<platform::Rigidbody>()->drag(),
-                    game::Goal_Script::dragInTheNet);
+                    game::GoalNet::dragInTheNet);
     EXPECT_FLOAT_EQ(ballBody.drag(), ballDrag);
     // Only the computer's nets: the human's are 110 away.
     for (std::size_t i = 0; i < 4; ++i)
-        EXPECT_EQ(goals.nets[i]->red->mesh()->vertices(), goals.nets[i]->arrayOriginalVertices);
+        EXPECT_EQ(goals.nets[i]->netRenderer->mesh()->vertices(), goals.nets[i]->restVertices);
 }

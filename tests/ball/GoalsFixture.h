@@ -19,7 +19,7 @@ protected:
 
     static constexpr float frame = 1 / 60.f;
 
-    static game::GameManager& match() { return game::GameManager::SharedObject(); }
+    static game::GameManager& match() { return game::GameManager::shared(); }
 
     // A body the physics reports to triggers but which pushes nothing: moved by the test.
     platform::GameObject& kinematicBody(const char* name, const char* tag, platform::Vec3 at) {

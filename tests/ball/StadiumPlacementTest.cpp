@@ -1,10 +1,10 @@
 #include "GoalsFixture.h"
 
-#include "ball/AudienceScript.h"
+#include "ball/Crowd.h"
 #include "ball/BallPlacement.h"
 #include "ball/BallScript.h"
 #include "ball/BallStopPlacement.h"
-#include "ball/ColliderStopTheBall.h"
+#include "ball/BallStop.h"
 #include "content/scenes/CrowdPlacement.h"
 #include "content/scenes/GoalPlacement.h"
 #include "content/stadium/StadiumBuilder.h"
@@ -49,14 +49,14 @@ TEST_F(StadiumPlacementTest, EveryWallStopsABallDeadBehindTheBoards) {
         EXPECT_NEAR(Vec3::dot(ball.transform().position(), shot.direction), shot.wallAt, 0.5f);
     }
     for (platform::GameObject* wall : stadium.ballStopWalls)
-        EXPECT_NE(wall->getComponent<game::ColliderStopTheBall>(), nullptr);
+        EXPECT_NE(wall->getComponent<game::BallStop>(), nullptr);
 }
 
 TEST_F(StadiumPlacementTest, EverySeatHasASpectator) {
     platform::GameObject& crowd = game::placeCrowd(engine, stadium.seats);
     ASSERT_FALSE(stadium.seats.empty());
     EXPECT_EQ(crowd.transform().childCount(), static_cast<int>(stadium.seats.size()));
-    std::vector<game::AudienceScript*> scripts;
+    std::vector<game::Crowd*> scripts;
     for (platform::Transform* spectator : crowd.transform().children())
         spectator->gameObject().getComponents(scripts);
     EXPECT_EQ(scripts.size(), stadium.seats.size());

@@ -67,9 +67,9 @@ TEST_F(RadarOverlayTest, APlayerShowsWhereHeStandsWithTheHumanAttackingRight) {
 TEST_F(RadarOverlayTest, ShowsBothSidesWithTheirKeepersAndTheBallOnTop) {
     place("p1", "Player", {-10, 0, 5});
     place("p2", "Player", {10, 0, -5});
-    place("striker", "AIStriker", {-5, 0, 0});
-    place("midfielder", "AIMidfiielder", {15, 0, 10});
-    place("defender", "AIDefender", {30, 0, -10});
+    place("striker", "ComputerStriker", {-5, 0, 0});
+    place("midfielder", "ComputerMidfielder", {15, 0, 10});
+    place("defender", "ComputerDefender", {30, 0, -10});
     place("HumanKeeper", "Untagged", {-53, 0, 0});
     place("ComputerKeeper", "Untagged", {53, 0, 0});
     place("Ball", "TheSoccerBall", {11, 0, 0});

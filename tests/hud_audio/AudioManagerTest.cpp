@@ -13,14 +13,14 @@ struct Effect {
 };
 
 const Effect effects[] = {
-    {"kick", &AudioManager::PlayKickSound, "kick"},
-    {"button click", &AudioManager::PlayButtonClickSound, "click"},
-    {"resume whistle", &AudioManager::PlayResumeWhistle, "resumeWhistle"},
-    {"restart whistle", &AudioManager::PlayRestartWhistle, "restartWhistle"},
-    {"pause whistle", &AudioManager::PlayPauseWhistle, "pauseWhistle"},
-    {"goal roar", &AudioManager::PlayOnGoalRoar, "roar"},
-    {"crowd", &AudioManager::PlayAudienceSound, "crowd"},
-    {"miss groan", &AudioManager::PlayOnMissRoar, "groan"},
+    {"kick", &AudioManager::playKickSound, "kick"},
+    {"button click", &AudioManager::playButtonClickSound, "click"},
+    {"resume whistle", &AudioManager::playResumeWhistle, "resumeWhistle"},
+    {"restart whistle", &AudioManager::playRestartWhistle, "restartWhistle"},
+    {"pause whistle", &AudioManager::playPauseWhistle, "pauseWhistle"},
+    {"goal roar", &AudioManager::playGoalRoar, "roar"},
+    {"crowd", &AudioManager::playCrowdSound, "crowd"},
+    {"miss groan", &AudioManager::playMissGroan, "groan"},
 };
 }  // namespace
 
@@ -28,12 +28,12 @@ using AudioManagerTest = SoundFixture;
 
 TEST_F(AudioManagerTest, FirstRunTurnsBothSwitchesOnAndKeepsThem) {
     AudioManager::isMusicOn = false;
-    AudioManager::isSFXOn = false;
+    AudioManager::isSoundEffectsOn = false;
     placeManager();
     step();
 
     EXPECT_TRUE(AudioManager::isMusicOn);
-    EXPECT_TRUE(AudioManager::isSFXOn);
+    EXPECT_TRUE(AudioManager::isSoundEffectsOn);
     auto saved = nextRunStore();
     EXPECT_EQ(saved->getInt("jtsounds"), 1);
     EXPECT_EQ(saved->getInt("isMusicOn"), 1);
@@ -67,7 +67,7 @@ TEST_F(AudioManagerTest, SwitchesComeFromTheStoreOnceTheyHaveBeenWritten) {
         step();
 
         EXPECT_EQ(AudioManager::isMusicOn, c.musicOn);
-        EXPECT_EQ(AudioManager::isSFXOn, c.effectsOn);
+        EXPECT_EQ(AudioManager::isSoundEffectsOn, c.effectsOn);
         engine.destroy(object);
         step();
     }
@@ -80,12 +80,12 @@ TEST_F(AudioManagerTest, EffectsPlayFromTheStartOnlyWhileEffectsAreOn) {
     for (const Effect& e : effects) {
         SCOPED_TRACE(e.name);
         silent->clearHistory();
-        AudioManager::isSFXOn = true;
+        AudioManager::isSoundEffectsOn = true;
         e.play();
         EXPECT_EQ(timesPlayed(e.clip), 1);
         e.play();
         EXPECT_EQ(timesPlayed(e.clip), 2) << "a second call starts it over";
-        AudioManager::isSFXOn = false;
+        AudioManager::isSoundEffectsOn = false;
         e.play();
         EXPECT_EQ(timesPlayed(e.clip), 2);
     }
@@ -93,10 +93,10 @@ TEST_F(AudioManagerTest, EffectsPlayFromTheStartOnlyWhileEffectsAreOn) {
 
 TEST_F(AudioManagerTest, WithoutAManagerEveryOperationDoesNothing) {
     for (const Effect& e : effects) e.play();
-    AudioManager::PlayBackgroundMusic();
-    AudioManager::StopBackgroundMusic();
-    AudioManager::StopOnGoalRoar();
-    AudioManager::StopAudienceSound();
+    AudioManager::playBackgroundMusic();
+    AudioManager::stopBackgroundMusic();
+    AudioManager::stopGoalRoar();
+    AudioManager::stopCrowdSound();
     AudioManager::Save();
     step();
 
@@ -107,32 +107,32 @@ TEST_F(AudioManagerTest, WithoutAManagerEveryOperationDoesNothing) {
 TEST_F(AudioManagerTest, MusicPlaysWhileMusicIsOnAndIsNeverRestarted) {
     AudioManager& manager = placeManager();
     step();
-    AudioManager::PlayBackgroundMusic();
+    AudioManager::playBackgroundMusic();
     step(30);
-    AudioManager::PlayBackgroundMusic();
+    AudioManager::playBackgroundMusic();
 
     EXPECT_EQ(timesPlayed("music"), 1);
     EXPECT_GT(manager.backgroundMusic->time(), 0.4f);
     EXPECT_TRUE(manager.backgroundMusic->loop());
 
     AudioManager::isMusicOn = false;
-    AudioManager::StopBackgroundMusic();
-    AudioManager::PlayBackgroundMusic();
+    AudioManager::stopBackgroundMusic();
+    AudioManager::playBackgroundMusic();
     EXPECT_FALSE(manager.backgroundMusic->isPlaying());
 }
 
 TEST_F(AudioManagerTest, StoppingWorksWithTheSwitchesOff) {
     AudioManager& manager = placeManager();
     step();
-    AudioManager::PlayOnGoalRoar();
-    AudioManager::PlayAudienceSound();
-    AudioManager::PlayBackgroundMusic();
-    AudioManager::isSFXOn = false;
+    AudioManager::playGoalRoar();
+    AudioManager::playCrowdSound();
+    AudioManager::playBackgroundMusic();
+    AudioManager::isSoundEffectsOn = false;
     AudioManager::isMusicOn = false;
 
-    AudioManager::StopOnGoalRoar();
-    AudioManager::StopAudienceSound();
-    AudioManager::StopBackgroundMusic();
+    AudioManager::stopGoalRoar();
+    AudioManager::stopCrowdSound();
+    AudioManager::stopBackgroundMusic();
 
     EXPECT_FALSE(manager.onGoal->isPlaying());
     EXPECT_FALSE(manager.onMatchStart->isPlaying());
@@ -143,7 +143,7 @@ TEST_F(AudioManagerTest, SaveKeepsBothSwitchesForTheNextRun) {
     placeManager();
     step();
     AudioManager::isMusicOn = false;
-    AudioManager::isSFXOn = true;
+    AudioManager::isSoundEffectsOn = true;
     AudioManager::Save();
 
     auto saved = nextRunStore();
@@ -155,14 +155,14 @@ TEST_F(AudioManagerTest, TheFirstManagerSurvivesSceneLoadsAndALaterOneRemovesIts
     engine.scenes().add("MainMenu", [this](platform::Engine&) { placeManager(); });
     engine.loadScene("MainMenu");
     step();
-    AudioManager* first = AudioManager::au;
+    AudioManager* first = AudioManager::instance;
     ASSERT_NE(first, nullptr);
-    AudioManager::PlayBackgroundMusic();
+    AudioManager::playBackgroundMusic();
 
-    first->LoadMainMenu();
+    first->loadMainMenu();
     step(2);
 
-    EXPECT_EQ(AudioManager::au, first);
+    EXPECT_EQ(AudioManager::instance, first);
     EXPECT_EQ(engine.currentSceneName(), "MainMenu");
     int managers = 0;
     for (const auto& object : engine.objects()) managers += object->getComponent<AudioManager>() != nullptr;
@@ -176,8 +176,8 @@ TEST_F(AudioManagerTest, AManagerThatIsDestroyedLeavesNoManager) {
     engine.destroy(manager.gameObject());
     step();
 
-    EXPECT_EQ(AudioManager::au, nullptr);
-    AudioManager::PlayKickSound();
+    EXPECT_EQ(AudioManager::instance, nullptr);
+    AudioManager::playKickSound();
     EXPECT_EQ(timesPlayed("kick"), 0);
 }
 
@@ -188,9 +188,9 @@ TEST_F(AudioManagerTest, ASceneWithoutASettingsStoreStillHasSound) {
     game::placeAudioManager(bare, testClips());
     bare.step(1 / 60.f);
 
-    ASSERT_NE(AudioManager::au, nullptr);
-    EXPECT_TRUE(AudioManager::isSFXOn);
-    AudioManager::PlayKickSound();
-    EXPECT_TRUE(AudioManager::au->footballKicked->isPlaying());
+    ASSERT_NE(AudioManager::instance, nullptr);
+    EXPECT_TRUE(AudioManager::isSoundEffectsOn);
+    AudioManager::playKickSound();
+    EXPECT_TRUE(AudioManager::instance->footballKicked->isPlaying());
     EXPECT_FALSE(log.at(platform::LogLevel::Warning).empty());
 }

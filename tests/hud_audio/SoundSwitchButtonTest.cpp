@@ -1,7 +1,7 @@
 #include "SoundFixture.h"
 
 #include "hud_audio/MusicButton.h"
-#include "hud_audio/SFXButton.h"
+#include "hud_audio/SoundEffectsButton.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/gui/UiButton.h"
 #include "platform/gui/UiImage.h"
@@ -33,14 +33,14 @@ protected:
 TEST_F(SoundSwitchButtonTest, TheMusicButtonStopsTheMusicAndStartsItAgain) {
     platform::UiButton& button = buttonObject("MusicButton");
     game::placeMusicButton(button, on, off);
-    AudioManager::PlayBackgroundMusic();
+    AudioManager::playBackgroundMusic();
     step();
     EXPECT_EQ(button.image()->sprite(), on);
 
     button.click();
     step();
     EXPECT_FALSE(AudioManager::isMusicOn);
-    EXPECT_FALSE(AudioManager::au->backgroundMusic->isPlaying());
+    EXPECT_FALSE(AudioManager::instance->backgroundMusic->isPlaying());
     EXPECT_EQ(button.image()->sprite(), off);
     EXPECT_EQ(nextRunStore()->getInt("isMusicOn", -1), 0);
 
@@ -48,7 +48,7 @@ TEST_F(SoundSwitchButtonTest, TheMusicButtonStopsTheMusicAndStartsItAgain) {
     button.click();
     step();
     EXPECT_TRUE(AudioManager::isMusicOn);
-    EXPECT_TRUE(AudioManager::au->backgroundMusic->isPlaying());
+    EXPECT_TRUE(AudioManager::instance->backgroundMusic->isPlaying());
     EXPECT_EQ(audio.masterVolume(), 1.0f);
     EXPECT_EQ(button.image()->sprite(), on);
     EXPECT_EQ(nextRunStore()->getInt("isMusicOn", -1), 1);
@@ -56,30 +56,30 @@ TEST_F(SoundSwitchButtonTest, TheMusicButtonStopsTheMusicAndStartsItAgain) {
 
 TEST_F(SoundSwitchButtonTest, TheEffectsButtonSilencesLaterEffectsOnly) {
     platform::UiButton& button = buttonObject("SoundButton");
-    game::placeSFXButton(button, on, off);
-    AudioManager::PlayAudienceSound();
+    game::placeSoundEffectsButton(button, on, off);
+    AudioManager::playCrowdSound();
 
     button.click();
     step();
-    EXPECT_FALSE(AudioManager::isSFXOn);
-    EXPECT_TRUE(AudioManager::au->onMatchStart->isPlaying()) << "what plays already goes on";
-    AudioManager::PlayKickSound();
+    EXPECT_FALSE(AudioManager::isSoundEffectsOn);
+    EXPECT_TRUE(AudioManager::instance->onMatchStart->isPlaying()) << "what plays already goes on";
+    AudioManager::playKickSound();
     EXPECT_EQ(timesPlayed("kick"), 0);
     EXPECT_EQ(button.image()->sprite(), off);
     EXPECT_EQ(nextRunStore()->getInt("isSFXOn", -1), 0);
 
     button.click();
     step();
-    EXPECT_TRUE(AudioManager::isSFXOn);
+    EXPECT_TRUE(AudioManager::isSoundEffectsOn);
     EXPECT_EQ(button.image()->sprite(), on);
     EXPECT_EQ(nextRunStore()->getInt("isSFXOn", -1), 1);
 }
 
 TEST_F(SoundSwitchButtonTest, ThePictureFollowsTheSwitchWhoeverFlipsIt) {
     platform::UiButton& button = buttonObject("SoundButton");
-    game::placeSFXButton(button, on, off);
+    game::placeSoundEffectsButton(button, on, off);
     step();
-    AudioManager::isSFXOn = false;
+    AudioManager::isSoundEffectsOn = false;
     step();
     EXPECT_EQ(button.image()->sprite(), off);
 }

@@ -81,9 +81,9 @@ TEST_F(ButtonDrawingTest, TheHolderSeesSprintPassAndShootTheControlledPlayerSpri
             case Ball::LooseNearMate: putBall({28, 0, 0}); break;
         }
         game::PauseController::isPaused = c.paused;
-        game::InitGame::halfComplete = c.halfOver;
-        game::InitGame::matchcomplete = c.matchOver;
-        match().IsGameReady = c.live;
+        game::MatchClock::secondHalfOver = c.halfOver;
+        game::MatchClock::firstHalfOver = c.matchOver;
+        match().playIsLive = c.live;
         step();
         EXPECT_EQ(drawn(), c.drawn);
     }

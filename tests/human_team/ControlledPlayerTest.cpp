@@ -12,12 +12,12 @@ TEST_F(ControlledPlayerTest, TheNearestToTheBallIsControlledAndTheAskerKeepsATie
     startScene();
     putBall({0, 0, 0});
 
-    EXPECT_EQ(a.ControllablePlayer(), &a.transform()) << "a keeps itself on the tie";
-    EXPECT_EQ(b.ControllablePlayer(), &b.transform()) << "b keeps itself on the tie";
-    EXPECT_EQ(c.ControllablePlayer(), &a.transform()) << "the earlier of the tied pair";
+    EXPECT_EQ(a.controllablePlayer(), &a.transform()) << "a keeps itself on the tie";
+    EXPECT_EQ(b.controllablePlayer(), &b.transform()) << "b keeps itself on the tie";
+    EXPECT_EQ(c.controllablePlayer(), &a.transform()) << "the earlier of the tied pair";
 
     putBall({1, 0, 0});
-    for (Player* asker : {&a, &b, &c}) EXPECT_EQ(asker->ControllablePlayer(), &b.transform());
+    for (Player* asker : {&a, &b, &c}) EXPECT_EQ(asker->controllablePlayer(), &b.transform());
 }
 
 TEST_F(ControlledPlayerTest, TheHolderIsControlledEvenWithATeamMateCloserToTheBall) {
@@ -27,8 +27,8 @@ TEST_F(ControlledPlayerTest, TheHolderIsControlledEvenWithATeamMateCloserToTheBa
     giveBall(holder.gameObject());
     ball.transform().setPosition({0.5f, 0, 0});
 
-    EXPECT_EQ(holder.ControllablePlayer(), &holder.transform());
-    EXPECT_EQ(mate.ControllablePlayer(), &mate.transform()) << "the mate does not hold it and is nearest";
+    EXPECT_EQ(holder.controllablePlayer(), &holder.transform());
+    EXPECT_EQ(mate.controllablePlayer(), &mate.transform()) << "the mate does not hold it and is nearest";
 }
 
 TEST_F(ControlledPlayerTest, ALooseBallIsPickedUpFromCloserThanThree) {
@@ -45,11 +45,11 @@ TEST_F(ControlledPlayerTest, ALooseBallIsPickedUpFromCloserThanThree) {
         Player& mate = addPlayer({0, 0, c.distance});
         startScene();
         putBall({0, 0, 0});
-        ASSERT_NE(mate.ControllablePlayer(), &mate.transform());
+        ASSERT_NE(mate.controllablePlayer(), &mate.transform());
 
         step();
         EXPECT_EQ(holds(mate), c.pickedUp);
-        EXPECT_EQ(mate.ControllablePlayer() == &mate.transform(), c.pickedUp);
+        EXPECT_EQ(mate.controllablePlayer() == &mate.transform(), c.pickedUp);
         removeFromPitch(nearer.gameObject());
         removeFromPitch(mate.gameObject());
         step();
@@ -60,7 +60,7 @@ TEST_F(ControlledPlayerTest, NoBallIsPickedUpBeforePlayIsLive) {
     Player& player = addPlayer({0, 0, 1});
     startScene();
     putBall({0, 0, 0});
-    match().IsGameReady = false;
+    match().playIsLive = false;
     step(5);
     EXPECT_FALSE(holds(player));
 }
@@ -89,7 +89,7 @@ TEST_F(ControlledPlayerTest, HomeIsWherePlayersStandWhenTheSceneStartsUnlessTheM
     EXPECT_EQ(early.initialPosition, Vec3(-20, 0, 5));
     EXPECT_EQ(early.targetPosition, Vec3(-20, 0, 5));
 
-    game::InitGame::halfComplete = true;
+    game::MatchClock::secondHalfOver = true;
     Player& late = addPlayer({-30, 0, 5});
     step();
     EXPECT_EQ(late.initialPosition, Player::homeAfterTheMatch);
@@ -118,10 +118,10 @@ TEST_F(ControlledPlayerTest, APendingSetPieceHandsEveryPlayerToItsHandler) {
         bool corner;
     };
     const Flag flags[] = {
-        {"OpponentMadeFoul", &game::GameManager::OpponentMadeFoul, false},
-        {"PlayerMadeFoul", &game::GameManager::PlayerMadeFoul, false},
-        {"PlayerGotCornerKick", &game::GameManager::PlayerGotCornerKick, true},
-        {"OpponentGotCornerKick", &game::GameManager::OpponentGotCornerKick, true},
+        {"humanThrowIn", &game::GameManager::humanThrowIn, false},
+        {"computerThrowIn", &game::GameManager::computerThrowIn, false},
+        {"humanCorner", &game::GameManager::humanCorner, true},
+        {"computerCorner", &game::GameManager::computerCorner, true},
     };
     for (const Flag& f : flags) {
         SCOPED_TRACE(f.name);
@@ -149,7 +149,7 @@ TEST_F(ControlledPlayerTest, WithoutAHandlerAPendingSetPieceLeavesThePlayerPlayi
     Player& player = addPlayer({-10, 0, 0});
     startScene();
     putBall({10, 0, 0});
-    match().OpponentMadeFoul = true;
+    match().humanThrowIn = true;
     step(10);
     EXPECT_TRUE(player.enabled());
     EXPECT_GT(player.transform().position().x, -10.0f);
@@ -163,8 +163,8 @@ TEST_F(ControlledPlayerTest, BeforeKickOffTheControlledPlayerWalksHomeOnlyOnItsT
         startScene();
         player.initialPosition = {-20, 0, 0};
         putBall({0, 0, 0});
-        match().IsGameReady = false;
-        game::PlayerPosition::PlayerTurn = ourTurn;
+        match().playIsLive = false;
+        game::HumanKickOff::humanKicksOff = ourTurn;
         step(60);
 
         const float walked = -10.0f - player.transform().position().x;

@@ -4,9 +4,9 @@
 #include "hud_audio/SoundFixture.h"
 #include "human_team/Player.h"
 #include "match/GameManager.h"
-#include "match/InitGame.h"
+#include "match/MatchClock.h"
 #include "match/PauseController.h"
-#include "match/PlayerPosition.h"
+#include "match/HumanKickOff.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/ClipPlayer.h"
 #include "platform/gui/Gui.h"
@@ -45,13 +45,13 @@ protected:
 
     static void resetRun() {
         game::GameManager::resetToStartOfRun();
-        game::InitGame::resetToStartOfRun();
+        game::MatchClock::resetToStartOfRun();
         game::Player::resetToStartOfRun();
         game::PauseController::resetToStartOfRun();
-        game::PlayerPosition::resetToStartOfRun();
+        game::HumanKickOff::resetToStartOfRun();
     }
 
-    static game::GameManager& match() { return game::GameManager::SharedObject(); }
+    static game::GameManager& match() { return game::GameManager::shared(); }
 
     game::Player& addPlayer(platform::Vec3 position,
                             game::Player::PlayerType role = game::Player::PlayerType::AttackerLeft) {
@@ -61,8 +61,8 @@ protected:
         addModel(object);
         game::Player& player = object.addComponent<game::Player>();
         player.playerType = role;
-        player.ShootPowerSlider = &slider;
-        player.ShootPowerSliderImg = segments;
+        player.shotPowerSlider = &slider;
+        player.shotPowerSegmentPictures = segments;
         return player;
     }
 
@@ -77,7 +77,7 @@ protected:
     // A computer player that can be tackled.
     platform::GameObject& addOpponent(platform::Vec3 position) {
         platform::GameObject& object = engine.createObject("Opponent");
-        object.setTag("AIStriker");
+        object.setTag("ComputerStriker");
         object.transform().setPosition(position);
         addModel(object);
         return object;
@@ -112,7 +112,7 @@ protected:
         ball.transform().setPosition(position);
     }
 
-    bool holds(const game::Player& player) const { return player.HasTheBall(); }
+    bool holds(const game::Player& player) const { return player.hasTheBall(); }
 
     static platform::ClipPlayer& clipsOf(platform::GameObject& object) {
         return *object.getComponentInChildren<platform::ClipPlayer>();
@@ -164,14 +164,14 @@ private:
     platform::UiSlider& makeSlider() {
         platform::GameObject& canvas = engine.createObject("Canvas");
         canvas.addComponent<platform::UiCanvas>();
-        auto& bar = engine.createObject("ShootPowerSlider", &canvas.transform()).addComponent<platform::UiSlider>();
-        bar.setRange(0, game::Player::fullShootPower);
+        auto& bar = engine.createObject("shotPowerSlider", &canvas.transform()).addComponent<platform::UiSlider>();
+        bar.setRange(0, game::Player::fullShotPower);
         return bar;
     }
 
     std::vector<platform::GameObject*> makeSegments() {
         std::vector<platform::GameObject*> made{nullptr};
-        for (int k = 1; k <= game::Player::shootPowerSegments; ++k) {
+        for (int k = 1; k <= game::Player::shotPowerSegmentCount; ++k) {
             platform::GameObject& s = engine.createObject("Segment" + std::to_string(k));
             s.addComponent<platform::UiImage>();
             s.setActive(false);

@@ -1,7 +1,7 @@
 #include "human_team/HumanTeamPlacement.h"
 
 #include "human_team/Player.h"
-#include "human_team/joyStickTextControler.h"
+#include "human_team/JoystickPictures.h"
 #include "platform/core/Engine.h"
 #include "platform/gui/Gui.h"
 #include "platform/gui/UiImage.h"
@@ -38,8 +38,8 @@ protected:
         setup.joystickTexture = {picture("stick"), picture("background"), picture("stick dragged"),
                                  picture("background dragged")};
         setup.highlight = picture("ring");
-        for (std::size_t k = 0; k < setup.shootPowerSegments.size(); ++k)
-            setup.shootPowerSegments[k] = picture("segment" + std::to_string(k + 1));
+        for (std::size_t k = 0; k < setup.shotPowerSegmentCount.size(); ++k)
+            setup.shotPowerSegmentCount[k] = picture("segment" + std::to_string(k + 1));
     }
 
     static std::shared_ptr<platform::Texture> picture(const std::string& name) {
@@ -70,24 +70,24 @@ TEST_F(HumanTeamPlacementTest, TenPlayersInTheirHalfFacingTheComputersGoal) {
         const Vec3 at = player.transform().position();
         EXPECT_LT(at.x, -9.15f) << "in the human's half, outside the centre circle";
         EXPECT_GT(at.x, -55.0f);
-        const bool left = player.playerType == Type::AttackerLeft || player.playerType == Type::MidFielderLeft ||
+        const bool left = player.playerType == Type::AttackerLeft || player.playerType == Type::MidfielderLeft ||
                           player.playerType == Type::DefenderLeft;
         EXPECT_GE(left ? at.z : -at.z, 5.0f) << "inside its side's band";
         EXPECT_LE(left ? at.z : -at.z, 36.0f);
         EXPECT_NEAR(Vec3::distance(player.transform().forward(), {1, 0, 0}), 0.0f, 1e-5f);
         EXPECT_EQ(player.passButton, setup.passButton);
         EXPECT_EQ(player.tackleButtonSel, setup.tackleButtonSel);
-        EXPECT_EQ(player.ShootPowerSlider, team.shootPowerSlider);
+        EXPECT_EQ(player.shotPowerSlider, team.shootPowerSlider);
         EXPECT_EQ(player.transform().childCount(), 1) << "its model";
     }
     EXPECT_EQ(names.size(), 10u);
     EXPECT_EQ(modelSlots, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
     EXPECT_EQ(roles[Type::DefenderLeft] + roles[Type::DefenderRight], 4);
-    EXPECT_EQ(roles[Type::MidFielderLeft] + roles[Type::MidFielderRight], 4);
+    EXPECT_EQ(roles[Type::MidfielderLeft] + roles[Type::MidfielderRight], 4);
     EXPECT_EQ(roles[Type::AttackerLeft], 1);
     EXPECT_EQ(roles[Type::AttackerRight], 1);
     EXPECT_EQ(roles[Type::DefenderLeft], roles[Type::DefenderRight]);
-    EXPECT_EQ(roles[Type::MidFielderLeft], roles[Type::MidFielderRight]);
+    EXPECT_EQ(roles[Type::MidfielderLeft], roles[Type::MidfielderRight]);
 }
 
 TEST_F(HumanTeamPlacementTest, TheMarkerTheJoystickAndTheMeterAreInTheScene) {
@@ -109,24 +109,24 @@ TEST_F(HumanTeamPlacementTest, TheMarkerTheJoystickAndTheMeterAreInTheScene) {
     ASSERT_NE(stick, nullptr);
     EXPECT_EQ(stick->texture(), setup.joystickTexture[0]);
 
-    const std::vector<platform::GameObject*>& segments = team.players.front()->ShootPowerSliderImg;
+    const std::vector<platform::GameObject*>& segments = team.players.front()->shotPowerSegmentPictures;
     ASSERT_EQ(segments.size(), 11u);
     EXPECT_EQ(segments[0], nullptr) << "entry 0 is not a segment";
     for (std::size_t k = 1; k < segments.size(); ++k) {
         SCOPED_TRACE(k);
         EXPECT_FALSE(segments[k]->activeSelf()) << "hidden until the button is held";
-        EXPECT_EQ(segments[k]->getComponent<platform::UiImage>()->sprite().texture, setup.shootPowerSegments[k - 1]);
+        EXPECT_EQ(segments[k]->getComponent<platform::UiImage>()->sprite().texture, setup.shotPowerSegmentCount[k - 1]);
     }
-    EXPECT_FLOAT_EQ(team.shootPowerSlider->maxValue(), Player::fullShootPower);
+    EXPECT_FLOAT_EQ(team.shootPowerSlider->maxValue(), Player::fullShotPower);
 }
 
 TEST_F(HumanTeamPlacementTest, TheJoystickSitsOnItsBackgroundAndSwapsBothPictures) {
     const HumanTeam team = game::placeHumanTeam(engine, setup);
     platform::GameObject& stickObject = *engine.find("Single Joystick");
-    const auto* controller = stickObject.getComponent<game::joyStickTextControler>();
+    const auto* controller = stickObject.getComponent<game::JoystickPictures>();
     ASSERT_EQ(controller, team.joystickPictures);
     ASSERT_NE(team.joystickBackground, nullptr);
-    EXPECT_EQ(controller->backgroundTexture, team.joystickBackground);
+    EXPECT_EQ(controller->backgroundObject, team.joystickBackground);
     for (std::size_t k = 0; k < setup.joystickTexture.size(); ++k) {
         SCOPED_TRACE(k);
         EXPECT_EQ(controller->joystickTexture[k], setup.joystickTexture[k]);

@@ -1,8 +1,8 @@
-#include "human_team/joyStickTextControler.h"
+#include "human_team/JoystickPictures.h"
 #include "StopsOfPlay.h"
 
 #include "match/GameManager.h"
-#include "match/InitGame.h"
+#include "match/MatchClock.h"
 #include "match/PauseController.h"
 #include "platform/core/Engine.h"
 #include "platform/gui/Gui.h"
@@ -16,7 +16,7 @@
 #include <memory>
 #include <string>
 
-using game::joyStickTextControler;
+using game::JoystickPictures;
 using platform::Vec2;
 using platform::Vec3;
 
@@ -31,22 +31,22 @@ protected:
     JoystickPicturesTest() {
         resetRun();
         input.setScreenSize(1280, 640);
-        joystickObject.transform().setPosition(joyStickTextControler::joystickShown);
+        joystickObject.transform().setPosition(JoystickPictures::joystickShown);
         joystick.setRestRect({60, 60, 120, 120});
         joystick.setTouchZone({0, 0, 640, 480});
         joystick.setRadius(60);
         stick.setPixelInset(joystick.restRect());
-        backgroundObject.transform().setPosition(joyStickTextControler::backgroundShown);
+        backgroundObject.transform().setPosition(JoystickPictures::backgroundShown);
         background.setPixelInset({-64, -38.4f, 240, 240});
         controller.joystickTexture = {picture("stick"), picture("background"), picture("stick dragged"),
                                       picture("background dragged")};
-        controller.backgroundTexture = &backgroundObject;
+        controller.backgroundObject = &backgroundObject;
     }
     ~JoystickPicturesTest() override { resetRun(); }
 
     static void resetRun() {
         game::GameManager::resetToStartOfRun();
-        game::InitGame::resetToStartOfRun();
+        game::MatchClock::resetToStartOfRun();
         game::PauseController::resetToStartOfRun();
     }
 
@@ -81,13 +81,13 @@ protected:
     platform::GameObject& joystickObject = engine.createObject("Single Joystick");
     platform::TouchJoystick& joystick = joystickObject.addComponent<platform::TouchJoystick>();
     platform::ViewportPicture& stick = joystickObject.addComponent<platform::ViewportPicture>();
-    joyStickTextControler& controller = joystickObject.addComponent<joyStickTextControler>();
+    JoystickPictures& controller = joystickObject.addComponent<JoystickPictures>();
 };
 
 TEST_F(JoystickPicturesTest, AStickDraggedAcrossShowsTheDraggedPicturesUntilItIsBack) {
     step();
     expectAtRest();
-    EXPECT_FLOAT_EQ(joyStickTextControler::joyStickPosition, 60);
+    EXPECT_FLOAT_EQ(JoystickPictures::joystickPosition, 60);
 
     struct Move {
         const char* name;
@@ -115,7 +115,7 @@ TEST_F(JoystickPicturesTest, AStickDraggedAcrossShowsTheDraggedPicturesUntilItIs
     step();
     SCOPED_TRACE("released: back at rest in the same frame");
     expectAtRest();
-    EXPECT_FLOAT_EQ(joyStickTextControler::joyStickPosition, 60) << "the rest place never moves";
+    EXPECT_FLOAT_EQ(JoystickPictures::joystickPosition, 60) << "the rest place never moves";
 }
 
 TEST_F(JoystickPicturesTest, KeysSteeringTheStickShowItDraggedToo) {
@@ -162,7 +162,7 @@ TEST_F(JoystickPicturesTest, ThePauseButtonsFrozenClockStillHidesTheJoystick) {
 }
 
 TEST_F(JoystickPicturesTest, BeforeKickOffTheJoystickStaysOnScreen) {
-    game::GameManager::SharedObject().IsGameReady = false;
+    game::GameManager::shared().playIsLive = false;
     step(3);
     EXPECT_EQ(joystickPlace(), Vec3(0, 0, 3));
     EXPECT_EQ(backgroundPlace(), Vec3(0.05f, 0.06f, 2.870852f));
@@ -185,8 +185,8 @@ TEST_F(JoystickPicturesTest, TheObjectsMoveOnlyOnAChangeOfState) {
 }
 
 TEST_F(JoystickPicturesTest, AMissingPictureOrBackgroundLeavesTheRestWorking) {
-    controller.joystickTexture[joyStickTextControler::stickDragged] = nullptr;
-    controller.backgroundTexture = nullptr;
+    controller.joystickTexture[JoystickPictures::stickDragged] = nullptr;
+    controller.backgroundObject = nullptr;
     step();
     joystick.setDeflectionOverride({1, 0});
     step();

@@ -39,7 +39,7 @@ TEST_F(PassAndShotTest, TheMostAdvancedTeamMateBetweenTwoAndEightyAwayReceives) 
         giveBall(passer.gameObject());
         body.setVelocity({});
         const int kicksBefore = timesPlayed("kick");
-        passer.Passballfunc();
+        passer.passBall();
         stepUntilBallIsFree();
 
         if (c.receiver) {
@@ -67,7 +67,7 @@ TEST_F(PassAndShotTest, APassHoldsTheBallForThreeTenthsOfASecond) {
     addStatue({20, 0, 0});
     startScene();
     giveBall(passer.gameObject());
-    passer.Passballfunc();
+    passer.passBall();
     EXPECT_FLOAT_EQ(passer.progress, 1.0f);
     EXPECT_TRUE(clipsOf(passer.gameObject()).isPlaying("pase"));
     step(17);
@@ -97,7 +97,7 @@ TEST_F(PassAndShotTest, AShotRisesFifteenDegreesFromTheButtonAndFourAndAHalfFrom
             step();
             EXPECT_FLOAT_EQ(shooter.progress, 1.0f);
         } else {
-            shooter.ShootBallfunc(2500);
+            shooter.shootBall(2500);
             EXPECT_FLOAT_EQ(shooter.progress, 0.3f);
         }
         EXPECT_TRUE(clipsOf(shooter.gameObject()).isPlaying("tiro"));
@@ -108,7 +108,7 @@ TEST_F(PassAndShotTest, AShotRisesFifteenDegreesFromTheButtonAndFourAndAHalfFrom
         EXPECT_NEAR(v.z, 0.0f, 1e-4f) << "along the shooter's facing, +x";
         EXPECT_GT(v.x, 0.0f);
         // The meter stops once the ball has gone, so what it shows is what was kicked.
-        EXPECT_NEAR(v.magnitude() * ballMass, shooter.ShootPower, 0.05f);
+        EXPECT_NEAR(v.magnitude() * ballMass, shooter.shotPower, 0.05f);
         EXPECT_TRUE(ballScript.isKicked);
         EXPECT_FLOAT_EQ(shooter.progress, 0.0f);
         removeFromPitch(shooter.gameObject());
@@ -120,10 +120,10 @@ TEST_F(PassAndShotTest, TheMeterDrainsAScriptedShotDuringItsWait) {
     Player& shooter = addPlayer({0, 0, 0});
     startScene();
     giveBall(shooter.gameObject());
-    shooter.ShootBallfunc(2500);
+    shooter.shootBall(2500);
     stepUntilBallIsFree();
     // Two GUI passes in each of the 17 frames before the kick's.
-    EXPECT_NEAR(shooter.ShootPower, 2500.0f - 34 * 10.1f, 0.01f);
+    EXPECT_NEAR(shooter.shotPower, 2500.0f - 34 * 10.1f, 0.01f);
 }
 
 TEST_F(PassAndShotTest, AShotAbove3000GetsAnExtraLiftOf200) {
@@ -134,8 +134,8 @@ TEST_F(PassAndShotTest, AShotAbove3000GetsAnExtraLiftOf200) {
         startScene();
         giveBall(shooter.gameObject());
         // With the half over the meter stands still, so the power set is the power kicked.
-        game::InitGame::matchcomplete = true;
-        shooter.ShootBallfunc(power);
+        game::MatchClock::firstHalfOver = true;
+        shooter.shootBall(power);
         stepUntilBallIsFree();
 
         const platform::Transform& b = ball.transform();
@@ -150,7 +150,7 @@ TEST_F(PassAndShotTest, EveryTouchWhileAKickIsPendingAddsAShot) {
     Player& shooter = addPlayer({0, 0, 0});
     startScene();
     giveBall(shooter.gameObject());
-    shooter.ShootBallfunc(1000);
+    shooter.shootBall(1000);
     // A finger on the pitch reaches the pending-kick step in each frame it shows: down, held
     // twice, and up.
     pressOnThePitch(2);
@@ -165,7 +165,7 @@ TEST_F(PassAndShotTest, ALoftedPassWithNobodyToReceiveItOnlyRises) {
     Player& passer = addPlayer({0, 0, 0});
     startScene();
     giveBall(passer.gameObject());
-    passer.startSequence(passer.MyPassFunc());
+    passer.startSequence(passer.loftedPassSequence());
     EXPECT_TRUE(clipsOf(passer.gameObject()).isPlaying("pase"));
     stepUntilBallIsFree();
 
@@ -181,7 +181,7 @@ TEST_F(PassAndShotTest, ALoftedPassGoesAlongThePassersFacing) {
     addStatue({0, 0, 20});
     startScene();
     giveBall(passer.gameObject());
-    passer.startSequence(passer.MyPassFunc());
+    passer.startSequence(passer.loftedPassSequence());
     stepUntilBallIsFree();
 
     const platform::Transform& b = ball.transform();

@@ -27,9 +27,9 @@ TEST_F(PositionalPlayTest, EachRoleTakesANewPointByTheBall) {
         {"attacker, ball behind and far from the point", Type::AttackerRight, here, here, {-20, 0, 10},
          Outcome::NewPoint, -10},
         {"attacker on its way, ball ahead", Type::AttackerLeft, {10, 0, 10}, here, {20, 0, 10}, Outcome::Keeps, 0},
-        {"midfielder, ball behind", Type::MidFielderLeft, here, here, {-5, 0, 10}, Outcome::NewPoint, -15},
-        {"midfielder, ball ahead and near", Type::MidFielderRight, here, here, {5, 0, 10}, Outcome::Keeps, 0},
-        {"midfielder, ball ahead and far", Type::MidFielderRight, here, here, {16, 0, 10}, Outcome::NewPoint, 6},
+        {"midfielder, ball behind", Type::MidfielderLeft, here, here, {-5, 0, 10}, Outcome::NewPoint, -15},
+        {"midfielder, ball ahead and near", Type::MidfielderRight, here, here, {5, 0, 10}, Outcome::Keeps, 0},
+        {"midfielder, ball ahead and far", Type::MidfielderRight, here, here, {16, 0, 10}, Outcome::NewPoint, 6},
         {"defender, ball behind", Type::DefenderLeft, here, here, {-5, 0, 10}, Outcome::NewPoint, -25},
         {"defender, ball ahead within 25", Type::DefenderRight, here, here, {24, 0, 10}, Outcome::Keeps, 0},
         {"defender, ball ahead beyond 25", Type::DefenderRight, here, here, {26, 0, 10}, Outcome::NewPoint, 6},
@@ -49,7 +49,7 @@ TEST_F(PositionalPlayTest, EachRoleTakesANewPointByTheBall) {
         player.targetPosition = c.target;
         player.initialPosition = c.home;
         putBall(c.ball);
-        player.MoveForward();
+        player.moveForward();
 
         const Vec3 t = player.targetPosition;
         switch (c.outcome) {
@@ -58,7 +58,7 @@ TEST_F(PositionalPlayTest, EachRoleTakesANewPointByTheBall) {
             case Outcome::NewPoint: {
                 EXPECT_FLOAT_EQ(t.x, c.newX);
                 EXPECT_FLOAT_EQ(t.y, 0.0f);
-                const bool left = c.role == Type::AttackerLeft || c.role == Type::MidFielderLeft ||
+                const bool left = c.role == Type::AttackerLeft || c.role == Type::MidfielderLeft ||
                                   c.role == Type::DefenderLeft;
                 EXPECT_GE(left ? t.z : -t.z, 5.0f);
                 EXPECT_LE(left ? t.z : -t.z, 36.0f);
@@ -69,7 +69,7 @@ TEST_F(PositionalPlayTest, EachRoleTakesANewPointByTheBall) {
 }
 
 TEST_F(PositionalPlayTest, ATeamMateRunsToItsPointThenWaitsFacingTheBall) {
-    Player& mate = addPlayer({0, 0, 10}, Type::MidFielderLeft);
+    Player& mate = addPlayer({0, 0, 10}, Type::MidfielderLeft);
     // Nearer to the ball, so the mate is not the controlled player.
     addStatue({5, 0, 19});
     startScene();
@@ -97,7 +97,7 @@ TEST_F(PositionalPlayTest, BeforeKickOffTeamMatesWalkHome) {
     putBall({0, 0, 0});
     mate.targetPosition = {-10, 0, 10};
     mate.initialPosition = {-25, 0, 10};
-    match().IsGameReady = false;
+    match().playIsLive = false;
     step(120);
 
     EXPECT_EQ(mate.targetPosition, Vec3(-25, 0, 10));

@@ -34,8 +34,8 @@ TEST_F(SteeringTest, TheJoystickSteersPastItsDeadZoneInTheSenseOfTheHalf) {
         resetRun();
         Player& player = addPlayer({0, 0, 0});
         startScene();
-        match().IsFirstHalf = c.firstHalf;
-        match().IsGameReady = c.live;
+        match().isFirstHalf = c.firstHalf;
+        match().playIsLive = c.live;
         giveBall(player.gameObject());
         deflect(c.stick);
         // The first frame turns the player; it runs along the new facing from the next one.

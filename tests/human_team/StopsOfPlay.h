@@ -1,6 +1,6 @@
 #pragma once
 
-#include "match/InitGame.h"
+#include "match/MatchClock.h"
 #include "match/PauseController.h"
 
 #include <span>
@@ -13,8 +13,8 @@ struct StopOfPlay {
 inline std::span<const StopOfPlay> stopsOfPlay() {
     static const StopOfPlay stops[] = {
         {"paused", &game::PauseController::isPaused},
-        {"the half is over", &game::InitGame::halfComplete},
-        {"the match is over", &game::InitGame::matchcomplete},
+        {"the half is over", &game::MatchClock::secondHalfOver},
+        {"the match is over", &game::MatchClock::firstHalfOver},
     };
     return stops;
 }

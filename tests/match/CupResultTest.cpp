@@ -12,7 +12,7 @@ protected:
     static constexpr int fixtures[CupResult::slotCount] = {5, 13, 20, 2, 27, 9, 30};
 
     CupResultTest() {
-        engine.scenes().add("FinalCeleberation", [](platform::Engine&) {});
+        engine.scenes().add("FinalCelebration", [](platform::Engine&) {});
         engine.scenes().add("MatchesScene", [](platform::Engine&) {});
         store.setInt("lost", 0);  // as the first half left it
         for (int slot = 1; slot <= CupResult::slotCount; ++slot)
@@ -23,8 +23,8 @@ protected:
     void playCupMatchEnd(int opponentTeamIndex, int matchNumber, int playerGoals, int opponentGoals) {
         store.setInt("matchNumber", matchNumber);
         match().isQuickMatch = false;
-        match().IsFirstHalf = false;
-        match().CurrentMatch = opponentTeamIndex;
+        match().isFirstHalf = false;
+        match().cupOpponentIndex = opponentTeamIndex;
         startLiveHalf();
         match().playerTeamGoals = playerGoals;
         match().opponentTeamGoals = opponentGoals;
@@ -62,7 +62,7 @@ TEST_F(CupResultTest, TheEndOfACupMatchRecordsItAndMovesTheCupOn) {
         EXPECT_EQ(saved->getInt("matchNumber"), c.matchNumber);
         EXPECT_EQ(saved->getString("message"), c.message);
         EXPECT_EQ(saved->getInt("lost", -1), c.lost);
-        EXPECT_EQ(engine.currentSceneName() == "FinalCeleberation", c.endsCup);
+        EXPECT_EQ(engine.currentSceneName() == "FinalCelebration", c.endsCup);
 
         // The next case is another cup, played in a scene of its own.
         store.deleteKey("message");
@@ -93,10 +93,10 @@ TEST_F(CupResultTest, AGoalCountedAfterTheWhistleIsRecordedToo) {
 TEST_F(CupResultTest, AQuickMatchOnlyMarksTheHalfTime) {
     for (int slot = 1; slot <= CupResult::slotCount; ++slot) store.deleteKey(key(slot, "TeamIndex"));
     match().isQuickMatch = true;
-    game::InitGame& firstHalf = startLiveHalf();
+    game::MatchClock& firstHalf = startLiveHalf();
     runToFullTime();
     removeHalf(firstHalf);
-    match().IsFirstHalf = false;
+    match().isFirstHalf = false;
     startLiveHalf();
     match().playerTeamGoals = 1;
     runToFullTime();

@@ -11,36 +11,36 @@ protected:
 };
 
 TEST_F(GameManagerTest, TheFirstUseMakesTheMatchStateWithItsDefaults) {
-    const GameManager& m = GameManager::SharedObject();
-    EXPECT_FALSE(m.ShowHalfTimeDialog);
-    EXPECT_FALSE(m.ShowMatchEndDialog);
-    EXPECT_EQ(m.GameTime, 0);
+    const GameManager& m = GameManager::shared();
+    EXPECT_FALSE(m.showHalfTimeDialog);
+    EXPECT_FALSE(m.showMatchEndDialog);
+    EXPECT_EQ(m.gameTime, 0);
     EXPECT_EQ(m.playerTeamName, "PlayerTeam");
     EXPECT_EQ(m.playerTeamShortName, "PTM");
     EXPECT_EQ(m.opponentTeamName, "OpponentTeam");
     EXPECT_EQ(m.opponentTeamShortName, "OTM");
-    for (const auto* texture : {&m.cloth, &m.opcloth, &m.playerTeamFlag, &m.opponentTeamFlag, &m.playerTeamTexture,
-                                &m.opponentTeamTexture, &m.playerTeamHDTexture, &m.opponentTeamHDTexture})
+    for (const auto* texture : {&m.cloth, &m.opponentKit, &m.playerTeamFlag, &m.opponentTeamFlag, &m.playerTeamNamePicture,
+                                &m.opponentTeamNamePicture, &m.playerCloseUpKit, &m.opponentCloseUpKit})
         EXPECT_EQ(*texture, nullptr);
     EXPECT_EQ(m.playerTeamGoals, 0);
     EXPECT_EQ(m.opponentTeamGoals, 0);
-    EXPECT_TRUE(m.IsGameReady);
-    EXPECT_TRUE(m.isTimeActive);
-    EXPECT_TRUE(m.IsFirstHalf);
-    for (bool flag : {m.OpponentMadeFoul, m.PlayerMadeFoul, m.OpponentGotCornerKick, m.PlayerGotCornerKick,
-                      m.PlayerMissedGoal, m.OpponentMissedGoal, m.isQuickMatch})
+    EXPECT_TRUE(m.playIsLive);
+    EXPECT_TRUE(m.periodIsRunning);
+    EXPECT_TRUE(m.isFirstHalf);
+    for (bool flag : {m.humanThrowIn, m.computerThrowIn, m.computerCorner, m.humanCorner,
+                      m.humanMissedGoal, m.computerMissedGoal, m.isQuickMatch})
         EXPECT_FALSE(flag);
-    EXPECT_EQ(m.foulPosition, platform::Vec3::zero());
-    EXPECT_EQ(m.CurrentMatch, 0);
+    EXPECT_EQ(m.setPieceSpot, platform::Vec3::zero());
+    EXPECT_EQ(m.cupOpponentIndex, 0);
 }
 
 TEST_F(GameManagerTest, EveryUseSharesTheOneMatchState) {
-    GameManager& first = GameManager::SharedObject();
-    first.CurrentMatch = 13;
+    GameManager& first = GameManager::shared();
+    first.cupOpponentIndex = 13;
     first.playerTeamName = "Brazil";
 
-    GameManager& second = GameManager::SharedObject();
+    GameManager& second = GameManager::shared();
     EXPECT_EQ(&first, &second);
-    EXPECT_EQ(second.CurrentMatch, 13);
+    EXPECT_EQ(second.cupOpponentIndex, 13);
     EXPECT_EQ(second.playerTeamName, "Brazil");
 }

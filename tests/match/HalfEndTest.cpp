@@ -5,26 +5,26 @@
 #include "platform/audio/AudioSource.h"
 
 using game::AudioManager;
-using game::InitGame;
+using game::MatchClock;
 
 using HalfEndTest = MatchFixture;
 
 TEST_F(HalfEndTest, TheFirstHalfEndsWithTheHalfTimeDialog) {
-    InitGame& half = startLiveHalf();
+    MatchClock& half = startLiveHalf();
     EXPECT_FALSE(game::PlayerControls::noControls) << "a half's scene gives the human control";
-    AudioManager::PlayOnGoalRoar();
+    AudioManager::playGoalRoar();
     runToFullTime();
 
     EXPECT_TRUE(game::PlayerControls::noControls) << "and the end of the half takes it away";
-    EXPECT_TRUE(match().ShowHalfTimeDialog);
-    EXPECT_FALSE(match().ShowMatchEndDialog);
+    EXPECT_TRUE(match().showHalfTimeDialog);
+    EXPECT_FALSE(match().showMatchEndDialog);
     EXPECT_TRUE(dialogs.halfTimeDialog->activeSelf());
     EXPECT_FALSE(dialogs.matchEndDialog->activeSelf());
     EXPECT_EQ(half.matchEndDialog.get(), nullptr) << "dropped";
-    EXPECT_TRUE(InitGame::matchcomplete);
-    EXPECT_FALSE(InitGame::halfComplete);
-    EXPECT_FALSE(AudioManager::au->onMatchStart->isPlaying());
-    EXPECT_FALSE(AudioManager::au->onGoal->isPlaying());
+    EXPECT_TRUE(MatchClock::firstHalfOver);
+    EXPECT_FALSE(MatchClock::secondHalfOver);
+    EXPECT_FALSE(AudioManager::instance->onMatchStart->isPlaying());
+    EXPECT_FALSE(AudioManager::instance->onGoal->isPlaying());
     EXPECT_EQ(nextRunStore()->getInt("lost", -1), 0);
 }
 
@@ -42,39 +42,39 @@ TEST_F(HalfEndTest, TheSecondHalfEndsWithTheMatchEndDialogAndTheResultCaption) {
     match().isQuickMatch = true;
     for (const Result& r : results) {
         SCOPED_TRACE(r.name);
-        match().IsFirstHalf = false;
-        InitGame& half = startLiveHalf();
+        match().isFirstHalf = false;
+        MatchClock& half = startLiveHalf();
         match().playerTeamGoals = r.playerGoals;
         match().opponentTeamGoals = r.opponentGoals;
         runToFullTime();
 
-        EXPECT_TRUE(match().ShowMatchEndDialog);
+        EXPECT_TRUE(match().showMatchEndDialog);
         EXPECT_TRUE(dialogs.matchEndDialog->activeSelf());
         EXPECT_FALSE(dialogs.halfTimeDialog->activeSelf());
         EXPECT_EQ(half.halfTimeDialog.get(), nullptr) << "dropped";
-        EXPECT_TRUE(InitGame::halfComplete);
-        EXPECT_EQ(dialogs.MatchWinText->activeSelf(), r.win);
-        EXPECT_EQ(dialogs.MatchFailedText->activeSelf(), r.loss);
-        EXPECT_EQ(dialogs.MatchDrawText->activeSelf(), r.draw);
+        EXPECT_TRUE(MatchClock::secondHalfOver);
+        EXPECT_EQ(dialogs.winCaption->activeSelf(), r.win);
+        EXPECT_EQ(dialogs.lossCaption->activeSelf(), r.loss);
+        EXPECT_EQ(dialogs.drawCaption->activeSelf(), r.draw);
         removeHalf(half);
     }
 }
 
 TEST_F(HalfEndTest, AGoalCountedAfterTheWhistleChangesTheCaption) {
     match().isQuickMatch = true;
-    match().IsFirstHalf = false;
+    match().isFirstHalf = false;
     startLiveHalf();
     runToFullTime();
-    ASSERT_TRUE(dialogs.MatchDrawText->activeSelf());
+    ASSERT_TRUE(dialogs.drawCaption->activeSelf());
 
     match().playerTeamGoals = 1;
     step();
-    EXPECT_TRUE(dialogs.MatchWinText->activeSelf());
-    EXPECT_FALSE(dialogs.MatchDrawText->activeSelf());
+    EXPECT_TRUE(dialogs.winCaption->activeSelf());
+    EXPECT_FALSE(dialogs.drawCaption->activeSelf());
 }
 
 TEST_F(HalfEndTest, TheWhistleAndTheTimeOverSoundSoundOncePerHalf) {
-    InitGame& half = startLiveHalf();
+    MatchClock& half = startLiveHalf();
     runToFullTime();
     step(90);
     EXPECT_EQ(timesPlayed("pauseWhistle"), 1);
@@ -84,7 +84,7 @@ TEST_F(HalfEndTest, TheWhistleAndTheTimeOverSoundSoundOncePerHalf) {
     EXPECT_EQ(timeOverEvent.position, half.transform().position());
     removeHalf(half);
 
-    match().IsFirstHalf = false;
+    match().isFirstHalf = false;
     match().isQuickMatch = true;
     startLiveHalf();
     runToFullTime();
@@ -95,7 +95,7 @@ TEST_F(HalfEndTest, TheWhistleAndTheTimeOverSoundSoundOncePerHalf) {
 
 TEST_F(HalfEndTest, WithEffectsOffTheHalfEndsInSilence) {
     step();
-    AudioManager::isSFXOn = false;
+    AudioManager::isSoundEffectsOn = false;
     startLiveHalf();
     runToFullTime();
     step(10);
@@ -107,31 +107,31 @@ TEST_F(HalfEndTest, WithEffectsOffTheHalfEndsInSilence) {
 TEST_F(HalfEndTest, PlayRestartedAfterTheWhistleIsStoppedAgain) {
     startLiveHalf();
     runToFullTime();
-    match().IsGameReady = true;  // a goal kick's restart, due after the whistle
-    match().isTimeActive = true;
+    match().playIsLive = true;  // a goal kick's restart, due after the whistle
+    match().periodIsRunning = true;
     step();
-    EXPECT_FALSE(match().IsGameReady);
-    EXPECT_FALSE(match().isTimeActive);
+    EXPECT_FALSE(match().playIsLive);
+    EXPECT_FALSE(match().periodIsRunning);
 }
 
 TEST_F(HalfEndTest, DialogsTheSceneDoesNotHaveAreSkipped) {
-    InitGame& half = startLiveHalf();
+    MatchClock& half = startLiveHalf();
     engine.destroy(*dialogs.halfTimeDialog);
     step();
     half.matchEndDialog.reset();
     runToFullTime();
 
-    EXPECT_TRUE(match().ShowHalfTimeDialog);
-    EXPECT_FALSE(match().IsGameReady);
-    EXPECT_FALSE(InitGame::matchcomplete) << "set only when there is a match-end dialog to put away";
+    EXPECT_TRUE(match().showHalfTimeDialog);
+    EXPECT_FALSE(match().playIsLive);
+    EXPECT_FALSE(MatchClock::firstHalfOver) << "set only when there is a match-end dialog to put away";
     EXPECT_EQ(timesPlayed("pauseWhistle"), 1);
     EXPECT_EQ(timesTimeOverPlayed(), 0);
     EXPECT_EQ(nextRunStore()->getInt("lost", -1), 0);
 }
 
 TEST_F(HalfEndTest, LeavingTheSceneStopsTheCrowd) {
-    InitGame& half = startLiveHalf();
-    ASSERT_TRUE(AudioManager::au->onMatchStart->isPlaying());
+    MatchClock& half = startLiveHalf();
+    ASSERT_TRUE(AudioManager::instance->onMatchStart->isPlaying());
     removeHalf(half);
-    EXPECT_FALSE(AudioManager::au->onMatchStart->isPlaying());
+    EXPECT_FALSE(AudioManager::instance->onMatchStart->isPlaying());
 }

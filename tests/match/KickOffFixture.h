@@ -4,7 +4,7 @@
 #include "match/GameManager.h"
 #include "match/KickOffPlacement.h"
 #include "match/PauseController.h"
-#include "match/PlayerPosition.h"
+#include "match/HumanKickOff.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/ClipPlayer.h"
 #include "platform/gui/Gui.h"
@@ -39,17 +39,17 @@ protected:
 
     static void resetRun() {
         game::GameManager::resetToStartOfRun();
-        game::PlayerPosition::resetToStartOfRun();
+        game::HumanKickOff::resetToStartOfRun();
         game::PauseController::resetToStartOfRun();
     }
 
-    static game::GameManager& match() { return game::GameManager::SharedObject(); }
+    static game::GameManager& match() { return game::GameManager::shared(); }
 
     // The taker as the match scene makes him, then the scene's start with play stopped.
-    game::PlayerPosition& startWithTaker() {
-        game::PlayerPosition& kickOff =
-            game::placePlayerPosition(taker, besideTheBall, waitingPlace, receiver.transform(), passButtonStyle);
-        match().IsGameReady = false;
+    game::HumanKickOff& startWithTaker() {
+        game::HumanKickOff& kickOff =
+            game::placeHumanKickOff(taker, besideTheBall, waitingPlace, receiver.transform(), passButtonStyle);
+        match().playIsLive = false;
         step();
         return kickOff;
     }
@@ -87,7 +87,7 @@ protected:
     platform::Vec3 ballVelocity() const { return body.velocity(); }
     // One kick-off pass, as the ball's velocity shows it.
     platform::Vec3 onePass() const {
-        return (receiverPlace - centreSpot).normalized() * (game::PlayerPosition::passImpulse / ballMass);
+        return (receiverPlace - centreSpot).normalized() * (game::HumanKickOff::passImpulse / ballMass);
     }
     bool takerPasses() const { return takerClips.isPlaying("pase"); }
 

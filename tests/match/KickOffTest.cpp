@@ -4,29 +4,29 @@
 #include "platform/gui/UiCanvas.h"
 
 using game::PauseController;
-using game::PlayerPosition;
+using game::HumanKickOff;
 using platform::Vec3;
 
 using KickOffTest = KickOffFixture;
 
-TEST_F(KickOffTest, TheHumanKicksOffFirstInARun) { EXPECT_TRUE(PlayerPosition::PlayerTurn); }
+TEST_F(KickOffTest, TheHumanKicksOffFirstInARun) { EXPECT_TRUE(HumanKickOff::humanKicksOff); }
 
 TEST_F(KickOffTest, TheTakerStandsBesideTheBallOnlyWhenTheHumanKicksOff) {
     struct Case {
         bool playerTurn;
         Vec3 place;
     };
-    match().IsGameReady = false;
+    match().playIsLive = false;
     for (const Case& c : {Case{true, besideTheBall}, Case{false, waitingPlace}}) {
         SCOPED_TRACE(c.playerTurn ? "the human's kick-off" : "the computer's kick-off");
-        PlayerPosition::PlayerTurn = c.playerTurn;
+        HumanKickOff::humanKicksOff = c.playerTurn;
         platform::GameObject& newTaker = makePlayer("NewTaker", {-4, 0, -2});
-        PlayerPosition& kickOff =
-            game::placePlayerPosition(newTaker, besideTheBall, waitingPlace, receiver.transform(), passButtonStyle);
+        HumanKickOff& kickOff =
+            game::placeHumanKickOff(newTaker, besideTheBall, waitingPlace, receiver.transform(), passButtonStyle);
         step();
         EXPECT_EQ(newTaker.transform().position(), c.place);
-        EXPECT_EQ(kickOff.InitialPosition, besideTheBall);
-        EXPECT_EQ(kickOff.SecondaryPosition, waitingPlace);
+        EXPECT_EQ(kickOff.kickOffPosition, besideTheBall);
+        EXPECT_EQ(kickOff.waitingPosition, waitingPlace);
         EXPECT_EQ(kickOff.ball, &ball);
     }
 }
@@ -50,8 +50,8 @@ TEST_F(KickOffTest, TheButtonShowsOnlyNearTheBallWhileTheHumanWaitsToKickOff) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         putBallAt(besideTheBall + Vec3{0, 0, c.ballDistance});
-        PlayerPosition::PlayerTurn = c.playerTurn;
-        match().IsGameReady = c.gameReady;
+        HumanKickOff::humanKicksOff = c.playerTurn;
+        match().playIsLive = c.gameReady;
         PauseController::isPaused = c.paused;
         step();
         EXPECT_EQ(drawnKickOffButton() != nullptr, c.drawn);
@@ -73,23 +73,23 @@ TEST_F(KickOffTest, TheButtonSitsWhereThePassButtonDoes) {
 
 TEST_F(KickOffTest, ThePressPassesToTheReceiverAndPlayIsLiveAfterAQuarterSecondMore) {
     startWithTaker();
-    match().isTimeActive = false;
+    match().periodIsRunning = false;
     tapKickOffButton();
     EXPECT_TRUE(takerPasses());
 
-    stepSeconds(PlayerPosition::passDelay - frame);
+    stepSeconds(HumanKickOff::passDelay - frame);
     EXPECT_EQ(ballVelocity(), Vec3{}) << "the foot has not reached the ball yet";
     EXPECT_EQ(timesPlayed("resumeWhistle"), 0);
-    EXPECT_FALSE(match().isTimeActive);
+    EXPECT_FALSE(match().periodIsRunning);
     step();
     EXPECT_NEAR(Vec3::distance(ballVelocity(), onePass()), 0.0f, 1e-5f);
     EXPECT_EQ(timesPlayed("resumeWhistle"), 1);
-    EXPECT_TRUE(match().isTimeActive);
+    EXPECT_TRUE(match().periodIsRunning);
 
-    stepSeconds(PlayerPosition::liveDelay - frame);
-    EXPECT_FALSE(match().IsGameReady) << "0.55 seconds after the press, not before";
+    stepSeconds(HumanKickOff::liveDelay - frame);
+    EXPECT_FALSE(match().playIsLive) << "0.55 seconds after the press, not before";
     step();
-    EXPECT_TRUE(match().IsGameReady);
+    EXPECT_TRUE(match().playIsLive);
     EXPECT_EQ(drawnKickOffButton(), nullptr);
 }
 
@@ -98,7 +98,7 @@ TEST_F(KickOffTest, ASecondPressDuringTheWaitKicksTheBallAgain) {
     tapKickOffButton();
     step(4);
     tapKickOffButton();
-    stepSeconds(PlayerPosition::passDelay);
+    stepSeconds(HumanKickOff::passDelay);
     EXPECT_NEAR(Vec3::distance(ballVelocity(), onePass() * 2), 0.0f, 1e-5f);
     EXPECT_EQ(timesPlayed("resumeWhistle"), 2);
 }
@@ -109,16 +109,16 @@ TEST_F(KickOffTest, APressWhilePausedDoesNothing) {
     tapKickOffButton();
     stepSeconds(1);
     EXPECT_EQ(ballVelocity(), Vec3{});
-    EXPECT_FALSE(match().IsGameReady);
+    EXPECT_FALSE(match().playIsLive);
     EXPECT_FALSE(takerPasses());
 }
 
 TEST_F(KickOffTest, AKickOffControlOfTheSceneHidesItselfAndPasses) {
-    PlayerPosition& kickOff = startWithTaker();
+    HumanKickOff& kickOff = startWithTaker();
     platform::GameObject& canvas = engine.createObject("Canvas");
     canvas.addComponent<platform::UiCanvas>();
     platform::GameObject& control = engine.createObject("KickOffControl", &canvas.transform());
-    control.addComponent<platform::UiButton>().setOnClick([&](const std::string&) { kickOff.InitialPassFunc(); },
+    control.addComponent<platform::UiButton>().setOnClick([&](const std::string&) { kickOff.passFromButton(); },
                                                           "KickOff");
     LogCapture log;
     input.pressTouch(0, {200, 300});
@@ -128,21 +128,21 @@ TEST_F(KickOffTest, AKickOffControlOfTheSceneHidesItselfAndPasses) {
     EXPECT_FALSE(control.activeSelf());
     const auto said = log.at(platform::LogLevel::Info);
     EXPECT_TRUE(std::any_of(said.begin(), said.end(), [](const auto& l) { return l.text == "KickOffControl"; }));
-    stepSeconds(PlayerPosition::passDelay + PlayerPosition::liveDelay);
+    stepSeconds(HumanKickOff::passDelay + HumanKickOff::liveDelay);
     EXPECT_NEAR(Vec3::distance(ballVelocity(), onePass()), 0.0f, 1e-5f);
-    EXPECT_TRUE(match().IsGameReady);
+    EXPECT_TRUE(match().playIsLive);
 }
 
 TEST_F(KickOffTest, ATakerWithNobodyToPassToStillStartsPlay) {
-    PlayerPosition& kickOff =
-        game::placePlayerPosition(taker, besideTheBall, waitingPlace, receiver.transform(), passButtonStyle);
-    kickOff.passingPlayer = nullptr;
-    match().IsGameReady = false;
+    HumanKickOff& kickOff =
+        game::placeHumanKickOff(taker, besideTheBall, waitingPlace, receiver.transform(), passButtonStyle);
+    kickOff.receiver = nullptr;
+    match().playIsLive = false;
     LogCapture log;
     step();
     EXPECT_FALSE(log.at(platform::LogLevel::Warning).empty());
     tapKickOffButton();
-    stepSeconds(PlayerPosition::passDelay + PlayerPosition::liveDelay);
+    stepSeconds(HumanKickOff::passDelay + HumanKickOff::liveDelay);
     EXPECT_EQ(ballVelocity(), Vec3{});
-    EXPECT_TRUE(match().IsGameReady);
+    EXPECT_TRUE(match().playIsLive);
 }

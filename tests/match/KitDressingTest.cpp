@@ -1,6 +1,6 @@
 #include "MatchFixture.h"
 
-#include "match/KickOffController.h"
+#include "match/KitDresser.h"
 #include "match/KickOffPlacement.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshFactory.h"
@@ -30,7 +30,7 @@ protected:
 
     KitDressingTest() {
         engine.scenes().add("KickOffScene", [this](platform::Engine& e) {
-            game::placeKickOffController(e, {kit(e, "kit.player"), kit(e, "kit.computer"), kit(e, "kit.player.hd"),
+            game::placeKitDresser(e, {kit(e, "kit.player"), kit(e, "kit.computer"), kit(e, "kit.player.hd"),
                                              kit(e, "kit.computer.hd"), kit(e, "kit.player.keeper"),
                                              kit(e, "kit.computer.keeper"), keeperKits()});
         });
@@ -47,7 +47,7 @@ protected:
     }
 
     // Every team's keeper kit, by its outfield kit.
-    game::KickOffController::KeeperKitLookup keeperKits() const {
+    game::KitDresser::KeeperKitLookup keeperKits() const {
         return [this](const Texture& outfield) {
             auto it = keeperKitOfTeam.find(&outfield);
             return it == keeperKitOfTeam.end() ? nullptr : it->second;
@@ -75,9 +75,9 @@ protected:
 
 TEST_F(KitDressingTest, TheMatchWearsTheKitsChosenInTheMenus) {
     match().cloth = homeKit;
-    match().opcloth = awayKit;
-    match().playerTeamHDTexture = homeHD;
-    match().opponentTeamHDTexture = awayHD;
+    match().opponentKit = awayKit;
+    match().playerCloseUpKit = homeHD;
+    match().opponentCloseUpKit = awayHD;
     playKickOffSceneThenMatchScene();
     EXPECT_EQ(wornInTheMatch("kit.player"), homeKit);
     EXPECT_EQ(wornInTheMatch("kit.computer"), awayKit);
@@ -90,12 +90,12 @@ TEST_F(KitDressingTest, TheMatchWearsTheKitsChosenInTheMenus) {
 TEST_F(KitDressingTest, AKitNobodyChoseLeavesItsMaterialAsItWas) {
     const auto earlier = picture("earlier");
     for (const char* name : kitNames) kit(engine, name)->setMainTexture(earlier);
-    match().opcloth = picture("a kit of no known team");
+    match().opponentKit = picture("a kit of no known team");
     playKickOffSceneThenMatchScene();
     for (const char* name : {"kit.player", "kit.player.hd", "kit.computer.hd", "kit.player.keeper",
                              "kit.computer.keeper"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(wornInTheMatch(name), earlier);
     }
-    EXPECT_EQ(wornInTheMatch("kit.computer"), match().opcloth);
+    EXPECT_EQ(wornInTheMatch("kit.computer"), match().opponentKit);
 }

@@ -3,37 +3,37 @@
 #include "platform/audio/AudioSource.h"
 
 using game::AudioManager;
-using game::InitGame;
+using game::MatchClock;
 
 using MatchClockTest = MatchFixture;
 
 TEST_F(MatchClockTest, SceneStartResetsTheHalf) {
     step();  // the manager awakes, as it did in an earlier scene
-    AudioManager::PlayBackgroundMusic();
-    InitGame::halfComplete = true;
-    InitGame::matchcomplete = true;
-    match().GameTime = 900;
-    match().IsGameReady = true;
-    match().PlayerMadeFoul = true;
+    AudioManager::playBackgroundMusic();
+    MatchClock::secondHalfOver = true;
+    MatchClock::firstHalfOver = true;
+    match().gameTime = 900;
+    match().playIsLive = true;
+    match().computerThrowIn = true;
     match().playerTeamGoals = 2;
     match().opponentTeamGoals = 1;
-    InitGame& half = placeHalf(false);
+    MatchClock& half = placeHalf(false);
     dialogs.halfTimeDialog->setActive(true);
     dialogs.matchEndDialog->setActive(true);
     step();
 
-    EXPECT_FALSE(InitGame::halfComplete);
-    EXPECT_FALSE(InitGame::matchcomplete);
-    EXPECT_EQ(match().GameTime, 0);
-    EXPECT_FALSE(match().IsGameReady);
-    EXPECT_FALSE(match().PlayerMadeFoul);
+    EXPECT_FALSE(MatchClock::secondHalfOver);
+    EXPECT_FALSE(MatchClock::firstHalfOver);
+    EXPECT_EQ(match().gameTime, 0);
+    EXPECT_FALSE(match().playIsLive);
+    EXPECT_FALSE(match().computerThrowIn);
     EXPECT_EQ(match().playerTeamGoals, 0);
     EXPECT_EQ(match().opponentTeamGoals, 0);
     EXPECT_FALSE(dialogs.halfTimeDialog->activeSelf());
     EXPECT_FALSE(dialogs.matchEndDialog->activeSelf());
     EXPECT_FLOAT_EQ(half.matchTimeStep, 0.1f);
-    EXPECT_TRUE(AudioManager::au->onMatchStart->isPlaying());
-    EXPECT_FALSE(AudioManager::au->backgroundMusic->isPlaying());
+    EXPECT_TRUE(AudioManager::instance->onMatchStart->isPlaying());
+    EXPECT_FALSE(AudioManager::instance->backgroundMusic->isPlaying());
     const platform::Vec3 at = half.transform().position();
     EXPECT_NEAR(at.x, -45.39893f, 1e-4f);
     EXPECT_NEAR(at.y, 4.642409f, 1e-4f);
@@ -50,82 +50,82 @@ TEST_F(MatchClockTest, TheSecondHalfKeepsTheScoreAndFacesTheOtherWay) {
     match().playerTeamGoals = 2;
     match().opponentTeamGoals = 1;
 
-    match().IsFirstHalf = false;
+    match().isFirstHalf = false;
     engine.loadScene("MatchScene");
     step(2);
 
     EXPECT_EQ(match().playerTeamGoals, 2);
     EXPECT_EQ(match().opponentTeamGoals, 1);
-    const InitGame* half = engine.find("MatchCamera")->getComponent<InitGame>();
+    const MatchClock* half = engine.find("MatchCamera")->getComponent<MatchClock>();
     EXPECT_NEAR(half->transform().eulerAngles().y, 180.0f, 1e-3f);
 }
 
 TEST_F(MatchClockTest, TheClockStandsStillUntilPlayIsLive) {
     placeHalf();
     step(20);
-    EXPECT_EQ(match().GameTime, 0);
+    EXPECT_EQ(match().gameTime, 0);
 }
 
 TEST_F(MatchClockTest, AQuickHalfGainsOneGameSecondPerFrameOfLivePlay) {
-    InitGame& half = startLiveHalf(true);
+    MatchClock& half = startLiveHalf(true);
     EXPECT_FLOAT_EQ(half.matchTimeStep, 0.0025f);
     step(50);
-    EXPECT_EQ(match().GameTime, 50);
+    EXPECT_EQ(match().gameTime, 50);
 }
 
 TEST_F(MatchClockTest, ANormalHalfGainsTenGameSecondsPerSecond) {
     startLiveHalf(false);
     step(60);
-    EXPECT_EQ(match().GameTime, 10);
+    EXPECT_EQ(match().gameTime, 10);
     engine.step(1.0f);  // a long frame makes up nothing
-    EXPECT_EQ(match().GameTime, 11);
+    EXPECT_EQ(match().gameTime, 11);
 }
 
 TEST_F(MatchClockTest, APausedGameFreezesTheClock) {
     startLiveHalf(false);
     step(12);
-    ASSERT_EQ(match().GameTime, 2);
+    ASSERT_EQ(match().gameTime, 2);
     engine.clock().setTimeScale(0);
     step(120);
-    EXPECT_EQ(match().GameTime, 2);
+    EXPECT_EQ(match().gameTime, 2);
     engine.clock().setTimeScale(1);
     step(6);
-    EXPECT_EQ(match().GameTime, 3);
+    EXPECT_EQ(match().gameTime, 3);
 }
 
 TEST_F(MatchClockTest, TheFirstLiveFrameAfterAStopMayTickAtOnce) {
     startLiveHalf(false);
     step(6);
-    ASSERT_EQ(match().GameTime, 1);
-    match().IsGameReady = false;  // a goal
+    ASSERT_EQ(match().gameTime, 1);
+    match().playIsLive = false;  // a goal
     step(30);
-    EXPECT_EQ(match().GameTime, 1);
+    EXPECT_EQ(match().gameTime, 1);
 
-    match().IsGameReady = true;
+    match().playIsLive = true;
     step();
-    EXPECT_EQ(match().GameTime, 2);
+    EXPECT_EQ(match().gameTime, 2);
     step(5);
-    EXPECT_EQ(match().GameTime, 2);
+    EXPECT_EQ(match().gameTime, 2);
     step();
-    EXPECT_EQ(match().GameTime, 3);
+    EXPECT_EQ(match().gameTime, 3);
 }
 
 TEST_F(MatchClockTest, TheHalfRunsThroughFortyFiveMinutesAndEndsOnTheNextSecond) {
     startLiveHalf(true);
-    match().GameTime = InitGame::halfLength - 1;
+    match().gameTime = MatchClock::halfLength - 1;
     step();
-    EXPECT_EQ(match().GameTime, 2700);
-    EXPECT_TRUE(match().IsGameReady);
-    EXPECT_FALSE(match().ShowHalfTimeDialog);
+    EXPECT_EQ(match().gameTime, 2700);
+    EXPECT_TRUE(match().playIsLive);
+    EXPECT_FALSE(match().showHalfTimeDialog);
     EXPECT_FALSE(dialogs.halfTimeDialog->activeSelf());
 
     step();
-    EXPECT_EQ(match().GameTime, 2701);
-    EXPECT_FALSE(match().IsGameReady);
-    EXPECT_FALSE(match().isTimeActive);
-    EXPECT_TRUE(match().ShowHalfTimeDialog);
+    EXPECT_EQ(match().gameTime, 2701);
+    EXPECT_FALSE(match().playIsLive);
+    EXPECT_FALSE(match().periodIsRunning);
+    EXPECT_TRUE(match().showHalfTimeDialog);
     EXPECT_TRUE(dialogs.halfTimeDialog->activeSelf());
 
     step(30);
-    EXPECT_EQ(match().GameTime, 2701) << "nothing lowers or raises the clock once the half is over";
+    EXPECT_EQ(match().gameTime, 2701) << "nothing lowers or raises the clock once the half is over";
 }

@@ -2,8 +2,8 @@
 
 #include "hud_audio/SoundFixture.h"
 #include "match/GameManager.h"
-#include "match/InitGame.h"
-#include "match/InitGamePlacement.h"
+#include "match/MatchClock.h"
+#include "match/MatchClockPlacement.h"
 #include "match/MatchDialogs.h"
 #include "platform/gui/Gui.h"
 #include "platform/input/Input.h"
@@ -21,35 +21,35 @@ protected:
 
     static void resetRun() {
         game::GameManager::resetToStartOfRun();
-        game::InitGame::resetToStartOfRun();
+        game::MatchClock::resetToStartOfRun();
     }
 
-    static game::GameManager& match() { return game::GameManager::SharedObject(); }
+    static game::GameManager& match() { return game::GameManager::shared(); }
 
     // The controller and its dialogs, as the match scene places them. Nothing has awoken yet.
-    game::InitGame& placeHalf(bool quickHalf = true) {
+    game::MatchClock& placeHalf(bool quickHalf = true) {
         dialogs = game::placeMatchDialogs(engine);
         platform::GameObject& host = engine.createObject("MatchCamera");
-        return game::placeInitGame(host, dialogs, timeOver, quickHalf);
+        return game::placeMatchClock(host, dialogs, timeOver, quickHalf);
     }
 
     // Scene start, then play made live, as a kick-off would.
-    game::InitGame& startLiveHalf(bool quickHalf = true) {
-        game::InitGame& half = placeHalf(quickHalf);
+    game::MatchClock& startLiveHalf(bool quickHalf = true) {
+        game::MatchClock& half = placeHalf(quickHalf);
         step();
-        match().IsGameReady = true;
+        match().playIsLive = true;
         return half;
     }
 
     // The half is on its last game second: the next tick ends it.
     void runToFullTime() {
-        match().GameTime = game::InitGame::halfLength;
-        match().IsGameReady = true;
+        match().gameTime = game::MatchClock::halfLength;
+        match().playIsLive = true;
         step();
     }
 
     // The scene is left: the controller and its dialogs go.
-    void removeHalf(game::InitGame& half) {
+    void removeHalf(game::MatchClock& half) {
         engine.destroy(half.gameObject());
         engine.destroy(dialogs.halfTimeDialog->transform().root().gameObject());
         step();

@@ -1,7 +1,7 @@
 #include "content/scenes/CelebrationPlacement.h"
 
-#include "ball/CPlayerScript.h"
-#include "ball/GoalCeleberationManager.h"
+#include "ball/CelebratingPlayer.h"
+#include "ball/GoalCelebration.h"
 #include "content/models/CelebrationModel.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
@@ -24,24 +24,24 @@ platform::GameObject& celebratingPlayer(platform::Engine& engine, content::KitSi
     platform::GameObject& model = content::CelebrationModel::build(engine, nullptr, side, "CelebratingPlayer", look);
     model.transform().setPosition(startingSpot);
     model.transform().setRotation(platform::Quat::lookRotation(Vec3::back()));
-    model.addComponent<CPlayerScript>();
+    model.addComponent<CelebratingPlayer>();
     return model;
 }
 
 }  // namespace
 
-GoalCeleberationManager& placeCelebration(platform::Engine& engine, platform::Camera* matchCamera) {
-    platform::GameObject& stage = engine.createObject("GoalCeleberationManager");
+GoalCelebration& placeCelebration(platform::Engine& engine, platform::Camera* matchCamera) {
+    platform::GameObject& stage = engine.createObject("GoalCelebration");
     stage.transform().setPosition(cameraSpot);
     stage.transform().lookAt(cameraAim);
     auto& camera = stage.addComponent<platform::Camera>();
     camera.setFieldOfView(cameraFieldOfView);
     camera.setDepth(celebrationCameraDepth);
 
-    auto& manager = stage.addComponent<GoalCeleberationManager>();
-    manager.mCamera = matchCamera;
+    auto& manager = stage.addComponent<GoalCelebration>();
+    manager.celebrationCamera = matchCamera;
     // By celebration index: the human's side scored, then the computer's.
-    manager.players = {celebratingPlayer(engine, content::KitSide::Player, 0),
+    manager.celebratingPlayers = {celebratingPlayer(engine, content::KitSide::Player, 0),
                        celebratingPlayer(engine, content::KitSide::Computer, 1)};
     return manager;
 }

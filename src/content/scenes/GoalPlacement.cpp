@@ -1,10 +1,10 @@
 #include "content/scenes/GoalPlacement.h"
 
 #include "ball/GoalLayers.h"
-#include "ball/Goal_Script.h"
+#include "ball/GoalNet.h"
 #include "ball/NetBallFollower.h"
-#include "ball/OGTController.h"
-#include "ball/PGTController.h"
+#include "ball/ComputerGoalTrigger.h"
+#include "ball/HumanGoalTrigger.h"
 #include "content/stadium/GoalFrame.h"
 #include "content/stadium/GoalParts.h"
 #include "match/MatchDialogs.h"
@@ -119,7 +119,7 @@ Trigger& placeGoalTrigger(platform::Engine& engine, GameObject& goal) {
 
 // Each panel watches the whole inside of its goal. The content hangs the panels in the
 // goal's own axes, so only the middle of the volume needs taking into the panel's frame.
-void fitNets(const content::GoalParts& goal, Goal_Script** scripts) {
+void fitNets(const content::GoalParts& goal, GoalNet** scripts) {
     const Vec3 inside{2 * G::netHalfWidth, G::netHeight, G::netDepthAtGround};
     const Vec3 middle = goal.root->transform().transformPoint({0, G::netHeight / 2, G::netDepthAtGround / 2});
     for (GameObject* panel : goal.nets) {
@@ -127,8 +127,8 @@ void fitNets(const content::GoalParts& goal, Goal_Script** scripts) {
         auto& volume = addBox(*panel, panel->transform().inverseTransformPoint(middle), inside);
         volume.setTrigger(true);
         volume.setLayer(L::netVolume);
-        Goal_Script& net = panel->addComponent<Goal_Script>();
-        net.red = panel->getComponent<platform::MeshRenderer>();
+        GoalNet& net = panel->addComponent<GoalNet>();
+        net.netRenderer = panel->getComponent<platform::MeshRenderer>();
         *scripts++ = &net;
     }
 }
@@ -151,7 +151,7 @@ GameObject& hiddenCamera(platform::Engine& engine, const char* name, Vec3 at, Ve
 // From the pitch, off to one side and up, looking into the computer's net.
 GameObject& placeOpactcam(platform::Engine& engine, const GameObject& goal) {
     const platform::Transform& frame = goal.transform();
-    return hiddenCamera(engine, "opactcam", frame.transformPoint({-9, 4.5f, -12}),
+    return hiddenCamera(engine, "computerGoalCamera", frame.transformPoint({-9, 4.5f, -12}),
                         frame.transformPoint({0, 1, G::netDepthAtTop / 2}));
 }
 
@@ -163,11 +163,11 @@ GameObject& placeActcamera(platform::Engine& engine, GameObject& goal) {
     const platform::Transform& aim = target.transform();
     constexpr float height = 3;
     GameObject& camera = hiddenCamera(
-        engine, "actcamera", aim.position() - aim.forward() * PGTController::goalCameraDistance + Vec3::up() * height,
+        engine, "humanGoalCamera", aim.position() - aim.forward() * HumanGoalTrigger::goalCameraDistance + Vec3::up() * height,
         aim.position());
     auto& follow = camera.addComponent<platform::FollowCamera>();
     follow.setTarget(&target.transform());
-    follow.setDistance(PGTController::goalCameraDistance);
+    follow.setDistance(HumanGoalTrigger::goalCameraDistance);
     follow.setHeight(height);
     return camera;
 }
@@ -198,16 +198,16 @@ PlacedGoals placeGoals(platform::Engine& engine, const content::GoalParts& playe
     fitNets(opponentGoal, placed.nets.data() + playerGoal.nets.size());
     placed.netBall = &placeNetBall(engine, ball);
 
-    PGTController& human = placeGoalTrigger<PGTController>(engine, *playerGoal.root);
-    placed.actcamera = &placeActcamera(engine, *playerGoal.root);
-    human.actcamera = placed.actcamera;
+    HumanGoalTrigger& human = placeGoalTrigger<HumanGoalTrigger>(engine, *playerGoal.root);
+    placed.humanGoalCamera = &placeActcamera(engine, *playerGoal.root);
+    human.humanGoalCamera = placed.humanGoalCamera;
     placed.playerGoalTrigger = &human;
 
-    OGTController& computer = placeGoalTrigger<OGTController>(engine, *opponentGoal.root);
-    placed.opactcam = &placeOpactcam(engine, *opponentGoal.root);
-    computer.opactcam = placed.opactcam;
+    ComputerGoalTrigger& computer = placeGoalTrigger<ComputerGoalTrigger>(engine, *opponentGoal.root);
+    placed.computerGoalCamera = &placeOpactcam(engine, *opponentGoal.root);
+    computer.computerGoalCamera = placed.computerGoalCamera;
     computer.halfTimeDialog = dialogs.halfTimeDialog;
-    computer.matchCompleteDialog = dialogs.matchEndDialog;
+    computer.matchEndDialog = dialogs.matchEndDialog;
     placed.opponentGoalTrigger = &computer;
     return placed;
 }

@@ -34,7 +34,7 @@ std::shared_ptr<Texture> keeperKitOf(const Texture& outfieldKit) {
 }
 
 void placeKitDresser(Engine& engine) {
-    game::placeKickOffController(engine, {.playerOutfield = KitMaterial::of(engine, KitSide::Player, KitWearer::Outfield),
+    game::placeKitDresser(engine, {.playerOutfield = KitMaterial::of(engine, KitSide::Player, KitWearer::Outfield),
                                           .computerOutfield = KitMaterial::of(engine, KitSide::Computer, KitWearer::Outfield),
                                           .playerCloseup = KitMaterial::of(engine, KitSide::Player, KitWearer::Closeup),
                                           .computerCloseup = KitMaterial::of(engine, KitSide::Computer, KitWearer::Closeup),

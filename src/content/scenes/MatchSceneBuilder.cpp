@@ -13,16 +13,16 @@
 #include "content/stadium/BallModel.h"
 #include "content/stadium/SkyDome.h"
 #include "content/stadium/StadiumBuilder.h"
-#include "ai_team/AI_Striker.h"
+#include "ai_team/ComputerStriker.h"
 #include "ai_team/ComputerTeamPlacement.h"
 #include "ball/BallPlacement.h"
-#include "ball/OGTController.h"
-#include "ball/PGTController.h"
+#include "ball/ComputerGoalTrigger.h"
+#include "ball/HumanGoalTrigger.h"
 #include "ball/BallStopPlacement.h"
 #include "ball/BallScript.h"
 #include "human_team/HumanTeamPlacement.h"
 #include "human_team/Player.h"
-#include "match/InitGamePlacement.h"
+#include "match/MatchClockPlacement.h"
 #include "match/KickOffPlacement.h"
 #include "match/MatchDialogs.h"
 #include "platform/animation/ClipPlayer.h"
@@ -62,13 +62,13 @@ game::HumanTeamSetup humanTeamSetup(Engine& engine) {
     setup.joystickTexture = pictures.joystick();
     setup.highlight = pictures.highlight();
     for (int step = 1; step <= ControlPictures::shotPowerSteps; ++step)
-        setup.shootPowerSegments[static_cast<std::size_t>(step - 1)] = pictures.shotPowerSegment(step);
+        setup.shotPowerSegmentCount[static_cast<std::size_t>(step - 1)] = pictures.shotPowerSegment(step);
     return setup;
 }
 
 struct Teams {
     game::HumanTeam human;
-    std::vector<game::AI_Striker*> strikers;
+    std::vector<game::ComputerStriker*> strikers;
 };
 
 Teams placeTeams(Engine& engine, const Stadium& stadium) {
@@ -104,13 +104,13 @@ void placeKickOffs(const Teams& teams, const game::PlacedGoals& goals) {
         GuiStyle button;
         button.normalBackground = ContentKit::shared().controls().button(ControlButton::Pass, false).get();
         button.activeBackground = ContentKit::shared().controls().button(ControlButton::Pass, true).get();
-        game::placePlayerPosition(attackers[0]->gameObject(), humanTakerBesideTheBall, humanTakerAwayFromTheBall,
+        game::placeHumanKickOff(attackers[0]->gameObject(), humanTakerBesideTheBall, humanTakerAwayFromTheBall,
                                   attackers[1]->transform(), button);
-        goals.playerGoalTrigger->starterPlayer = attackers[0]->gameObject();
+        goals.playerGoalTrigger->kickOffTakerObject = attackers[0]->gameObject();
     }
     if (!teams.strikers.empty()) {
-        game::placeOpponentPosition(teams.strikers.front()->gameObject(), computerKickOffSpot);
-        goals.opponentGoalTrigger->ppp = teams.strikers.front();
+        game::placeComputerKickOff(teams.strikers.front()->gameObject(), computerKickOffSpot);
+        goals.opponentGoalTrigger->kickOffTaker = teams.strikers.front();
     }
 }
 
@@ -140,7 +140,7 @@ Camera& placeCameraRig(Engine& engine, const game::MatchDialogs& dialogs) {
     camera.setClipPlanes(0.5f, 900);
     camera.setBackgroundColor(SkyDome::clearColor());
     cam.addComponent<TvCamera>();
-    game::placeInitGame(rig, dialogs, ContentKit::shared().sounds().timeOver(), MatchSceneBuilder::quickHalf);
+    game::placeMatchClock(rig, dialogs, ContentKit::shared().sounds().timeOver(), MatchSceneBuilder::quickHalf);
     return camera;
 }
 

@@ -2,7 +2,7 @@
 #include "content/scenes/SceneCatalog.h"
 #include "hud_audio/AudioManager.h"
 #include "match/GameManager.h"
-#include "match/InitGame.h"
+#include "match/MatchClock.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SilentAudioBackend.h"
 #include "platform/core/Engine.h"
@@ -23,7 +23,7 @@ class MatchSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
         game::GameManager::resetToStartOfRun();
-        game::InitGame::resetToStartOfRun();
+        game::MatchClock::resetToStartOfRun();
         game::AudioManager::resetToStartOfRun();
         engine.addSystem<SettingsStore>(folder.path());
         engine.addSystem<PhysicsWorld>();
@@ -50,7 +50,7 @@ TEST_F(MatchSceneTest, HoldsTheBallTheCameraTheHalfsControllerAndTheSound) {
     ASSERT_NE(camera, nullptr);
     EXPECT_TRUE(camera->getComponent<Camera>()->enabled());
     ASSERT_NE(camera->transform().parent(), nullptr);
-    EXPECT_NE(camera->transform().parent()->gameObject().getComponent<game::InitGame>(), nullptr);
+    EXPECT_NE(camera->transform().parent()->gameObject().getComponent<game::MatchClock>(), nullptr);
     EXPECT_NE(engine.find("AudioManager"), nullptr);
     EXPECT_NE(engine.find("Stadium"), nullptr);
     // The camera looks at the ball from the near touch line in the first half.
@@ -61,7 +61,7 @@ TEST_F(MatchSceneTest, HoldsTheBallTheCameraTheHalfsControllerAndTheSound) {
 }
 
 TEST_F(MatchSceneTest, SecondHalfTurnsTheViewToTheOtherSide) {
-    game::GameManager::SharedObject().IsFirstHalf = false;
+    game::GameManager::shared().isFirstHalf = false;
     engine.loadScene(content::MatchSceneBuilder::name);
     for (int i = 0; i < 120; ++i) engine.step(1.0f / 60);
     GameObject* camera = engine.find("Main Camera");
