@@ -1,5 +1,6 @@
 #include "AllocationCounter.h"
 
+#include "match/SceneTags.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -39,7 +40,8 @@ struct Match {
         for (float x : {-56.0f, 56.0f}) addTrigger({x, 1, 0}, {2, 2, 8});
         for (float z : {-38.5f, 38.5f}) addTrigger({0, 1, z}, {110, 2, 1});
         for (int i = 0; i < 22; ++i) {
-            GameObject& p = engine.createObject(i < 11 ? "Player" : "ComputerStriker");
+            const char* tag = i < 11 ? game::SceneTags::humanPlayer : game::SceneTags::computerStriker;
+            GameObject& p = engine.createObject(tag);
             p.transform().setPosition({-50.0f + 4.6f * static_cast<float>(i), 1, static_cast<float>(i % 5) * 6 - 12});
             auto& capsule = p.addComponent<CapsuleCollider>();
             capsule.setRadius(0.35f);
@@ -47,7 +49,7 @@ struct Match {
             p.addComponent<Rigidbody>().setKinematic(true);
             players.push_back(&p);
         }
-        ball = &engine.createObject("Ball");
+        ball = &engine.createObject(game::ObjectNames::ball);
         ball->transform().setPosition({0, 0.2f, 0});
         ball->addComponent<SphereCollider>().setRadius(0.2f);
         Rigidbody& rb = ball->addComponent<Rigidbody>();

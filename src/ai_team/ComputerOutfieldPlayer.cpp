@@ -3,6 +3,7 @@
 #include "ball/BallScript.h"
 #include "hud_audio/AudioManager.h"
 #include "match/GameManager.h"
+#include "match/SceneTags.h"
 #include "platform/animation/ClipPlayer.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
@@ -29,7 +30,7 @@ void ComputerOutfieldPlayer::start() {
     targetPosition = homePosition;
     findTheBall();
     takeFormationSlot();
-    collectTagged("Player", opponents);
+    collectTagged(SceneTags::humanPlayer, opponents);
     clips_ = gameObject().getComponentInChildren<platform::ClipPlayer>();
     const std::string& name = gameObject().name();
     if (!clips_) platform::Log::warning("computer player '" + name + "': no animated model, so no clips");
@@ -37,11 +38,11 @@ void ComputerOutfieldPlayer::start() {
 }
 
 void ComputerOutfieldPlayer::findTheBall() {
-    theBall = engine().findWithTag("TheSoccerBall");
+    theBall = engine().findWithTag(SceneTags::matchBall);
     theBallScript = theBall ? theBall->getComponent<BallScript>() : nullptr;
     ballBody_ = theBall ? theBall->getComponent<platform::Rigidbody>() : nullptr;
     if (!theBallScript)
-        platform::Log::error("computer player '" + gameObject().name() + "': no ball tagged \"TheSoccerBall\"; it only stands");
+        platform::Log::error("computer player '" + gameObject().name() + "': no ball tagged \"MatchBall\"; it only stands");
     else if (!ballBody_)
         platform::Log::warning("computer player '" + gameObject().name() + "': the ball has no rigid body, so its kicks do not move it");
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ai_team/RoleRules.h"
+#include "match/ClipNames.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Quat.h"
 #include "platform/core/Vec3.h"
@@ -121,11 +122,11 @@ public:
     void start() override;
 
 protected:
-    static constexpr const char* idleClip = "reposo";
-    static constexpr const char* runClip = "corriendo";
-    static constexpr const char* tackleClip = "entrada";
-    static constexpr const char* passClip = "pase";
-    static constexpr const char* shotClip = "tiro";
+    static constexpr const char* idleClip = OutfieldClipNames::idle;
+    static constexpr const char* runClip = OutfieldClipNames::run;
+    static constexpr const char* tackleClip = OutfieldClipNames::slideTackle;
+    static constexpr const char* passClip = OutfieldClipNames::pass;
+    static constexpr const char* shotClip = OutfieldClipNames::shot;
 
     explicit ComputerOutfieldPlayer(const RoleRules& rules) : rules_(rules) {}
 

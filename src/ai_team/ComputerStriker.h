@@ -2,6 +2,7 @@
 
 #include "ai_team/ComputerOutfieldPlayer.h"
 #include "match/ComputerKickOffTaker.h"
+#include "match/SceneTags.h"
 #include "platform/core/Rect.h"
 #include "platform/core/Sequence.h"
 
@@ -26,7 +27,7 @@ namespace game {
 // they lift.
 class ComputerStriker : public ComputerOutfieldPlayer, public ComputerKickOffTaker {
 public:
-    static constexpr std::string_view roleTag = "ComputerStriker";
+    static constexpr std::string_view roleTag = SceneTags::computerStriker;
     // A pass's impulse until a pass sequence of the scene has run to its end, and after.
     static constexpr float firstPassSpeed = 1200.0f;
     static constexpr float laterPassSpeed = 1500.0f;

@@ -25,7 +25,7 @@ std::vector<ComputerStriker*> placeComputerStrikers(platform::Engine& engine, co
     if (!setup.goal) platform::Log::error("placeComputerStrikers: no goal to attack; the strikers will never carry or shoot");
     std::vector<ComputerStriker*> strikers;
     for (int index = 0; index < static_cast<int>(std::size(strikerPlaces)); ++index) {
-        platform::GameObject& object = engine.createObject(std::string(computerPlayerObjectName));
+        platform::GameObject& object = engine.createObject(ObjectNames::computerPlayer);
         object.setTag(std::string(ComputerStriker::roleTag));
         object.transform().setPosition(strikerPlaces[index]);
         object.transform().setEulerAngles({0, attackingYaw, 0});

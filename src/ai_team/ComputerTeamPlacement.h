@@ -1,4 +1,5 @@
 #pragma once
+#include "match/SceneTags.h"
 
 #include <functional>
 #include <string_view>
@@ -13,15 +14,11 @@ namespace game {
 
 class ComputerStriker;
 
-// The object name that every outfield player of the computer's team bears and no object of the
-// human's team does: it is how a computer player tells that its own side holds the ball.
-inline constexpr std::string_view computerPlayerObjectName = "ComputerPlayer";
-
 // What the match scene gives the computer's team.
 struct ComputerTeamSetup {
     // Builds the animated model of player `index` of a role under `parent`, in the computer
     // team's kit: feet at the parent's origin, facing the parent's forward, with a clip player
-    // holding the outfield clips ("reposo", "corriendo", "entrada", "pase", "tiro"). Left
+    // holding the outfield clips ("Idle", "Run", "Tackle", "Pass", "Shot"). Left
     // empty, the players have no model and play no clips.
     std::function<void(platform::Transform& parent, int index)> buildPlayerModel;
     // The goal the computer's team attacks: the human's, at x = -55.
@@ -29,7 +26,7 @@ struct ComputerTeamSetup {
 };
 
 // The computer's three strikers in their kick-off places in the computer's half, facing the
-// goal they attack: tagged "ComputerStriker", named computerPlayerObjectName, their goal set. They
+// goal they attack: tagged "ComputerStriker", named ObjectNames::computerPlayer, their goal set. They
 // have no bodies: like the human's players they never push the ball, which only its holder
 // moves; the ball's own rules decide who has it. In placement order, which is also the order
 // the role finds its players in; the first stands in the middle, just outside the centre

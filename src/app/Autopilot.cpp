@@ -3,6 +3,7 @@
 #include "ball/BallScript.h"
 #include "human_team/Player.h"
 #include "match/GameManager.h"
+#include "match/SceneTags.h"
 #include "platform/core/Engine.h"
 #include "platform/window/DesktopControls.h"
 
@@ -23,7 +24,8 @@ constexpr int shotChargeFrames = 45;
 constexpr int passTapFrames = 3;
 constexpr float pressedDistance = 2.5f;
 constexpr float tackleDistance = 1.0f;
-const char* const computerTags[] = {"ComputerStriker", "ComputerMidfielder", "ComputerDefender"};
+const char* const computerTags[] = {game::SceneTags::computerStriker, game::SceneTags::computerMidfielder,
+                                    game::SceneTags::computerDefender};
 
 Vec2 flat(Vec3 v) { return {v.x, v.z}; }
 
@@ -33,12 +35,12 @@ Autopilot::Autopilot(Engine& engine, DesktopControls& controls) : engine_(engine
 
 Autopilot::View Autopilot::look() const {
     View v;
-    GameObject* ball = engine_.findWithTag("TheSoccerBall");
+    GameObject* ball = engine_.findWithTag(game::SceneTags::matchBall);
     if (ball) {
         v.ball = &ball->transform();
         if (auto* script = ball->getComponent<game::BallScript>()) v.owner = script->ownerPlayer;
     }
-    if (GameObject* any = engine_.findWithTag("Player"))
+    if (GameObject* any = engine_.findWithTag(game::SceneTags::humanPlayer))
         if (auto* player = any->getComponent<game::Player>()) v.controlled = player->controllablePlayer();
     return v;
 }
@@ -104,7 +106,7 @@ void Autopilot::defend(const View& v) {
     hold(Key::LeftShift, false);
     hold(Key::K, false);
     hold(Key::J, false);
-    const bool computerHasIt = v.owner && !v.owner->gameObject().compareTag("Player") &&
+    const bool computerHasIt = v.owner && !v.owner->gameObject().compareTag(game::SceneTags::humanPlayer) &&
                                Vec2::distance(flat(v.owner->position()), flat(v.controlled->position())) < tackleDistance;
     hold(Key::L, computerHasIt && !held_[static_cast<int>(Key::L)]);
 }

@@ -1,6 +1,7 @@
 #include "app/ControlBindings.h"
 
 #include "human_team/Player.h"
+#include "match/SceneTags.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/window/DesktopControls.h"
@@ -18,7 +19,7 @@ using ButtonRect = Rect game::Player::*;
 // The middle of a button of the human's players, in touch pixels (from the bottom-left).
 // Every player lays the buttons out the same way; none exists outside a match.
 std::optional<Vec2> buttonCentre(Engine& engine, ButtonRect which) {
-    GameObject* any = engine.findWithTag("Player");
+    GameObject* any = engine.findWithTag(game::SceneTags::humanPlayer);
     game::Player* player = any ? any->getComponent<game::Player>() : nullptr;
     Input* input = engine.system<Input>();
     if (!player || !input) return std::nullopt;

@@ -1,6 +1,7 @@
 #include "ball/BallPlacement.h"
 
 #include "ball/BallScript.h"
+#include "match/SceneTags.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -32,7 +33,7 @@ constexpr float ballAngularDrag = 2;
 // Half of it counts against a dead pitch: a dropped ball bounces a little and settles.
 constexpr float ballBounciness = 0.6f;
 
-platform::GameObject& makeBareBall(platform::Engine& engine) { return engine.createObject("Ball"); }
+platform::GameObject& makeBareBall(platform::Engine& engine) { return engine.createObject(ObjectNames::ball); }
 
 void givePhysics(platform::GameObject& ball) {
     auto& body = ball.addComponent<platform::Rigidbody>();
@@ -50,7 +51,7 @@ BallScript& placeBall(platform::Engine& engine, const BallObjectMaker& makeBallO
     if (!engine.system<platform::PhysicsWorld>())
         platform::Log::error("placeBall: the engine has no physics world, so the ball will neither fly nor roll");
     platform::GameObject& ball = makeBallObject ? makeBallObject(engine) : makeBareBall(engine);
-    ball.setTag("TheSoccerBall");
+    ball.setTag(SceneTags::matchBall);
     ball.transform().setPosition(centreSpot);
     givePhysics(ball);
     return ball.addComponent<BallScript>();

@@ -14,7 +14,7 @@ class BallScript;
 // Makes the object the match ball is built on, such as the content kit's ball model.
 using BallObjectMaker = std::function<platform::GameObject&(platform::Engine&)>;
 
-// The match ball, resting on the centre spot: tagged "TheSoccerBall", with its rigid body, its
+// The match ball, resting on the centre spot: tagged "MatchBall", with its rigid body, its
 // sphere collider and its BallScript. Without a maker it is a bare object with no looks.
 // Needs the physics world in the engine.
 BallScript& placeBall(platform::Engine& engine, const BallObjectMaker& makeBallObject = {});

@@ -2,6 +2,7 @@
 
 #include "ball/BallCarrier.h"
 #include "match/GameManager.h"
+#include "match/SceneTags.h"
 #include "platform/core/Clock.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -21,13 +22,13 @@ bool throwInPending(const GameManager& match) { return match.humanThrowIn || mat
 // The computer's outfield players carry their role tags, so in a match the ball rolls only
 // under the human's players.
 bool holderMayRollTheBall(const platform::GameObject& holder) {
-    return holder.compareTag("Player") || holder.compareTag("ComputerPlayer");
+    return holder.compareTag(SceneTags::humanPlayer) || holder.compareTag(ObjectNames::computerPlayer);
 }
 
 }  // namespace
 
 void BallScript::awake() {
-    gameObject().setName("Ball");
+    gameObject().setName(ObjectNames::ball);
     body_ = gameObject().getComponent<platform::Rigidbody>();
     if (!body_) platform::Log::warning("the ball has no rigid body; taking it will not stop it and its speed has no cap");
 }

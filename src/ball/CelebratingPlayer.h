@@ -1,5 +1,6 @@
 #pragma once
 
+#include "match/ClipNames.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Vec3.h"
 
@@ -13,9 +14,9 @@ namespace game {
 // and cheers on the spot until the celebration ends and puts it back where it stood.
 class CelebratingPlayer : public platform::Behaviour {
 public:
-    static constexpr const char* runClip = "Anim_Soccer_happy_run_and_hand_move";
-    static constexpr const char* afterRunClip = "Anim_Soccer_happy_after_running";
-    static constexpr const char* cheerClip = "Anim_Soccer_happy_after_running_02";
+    static constexpr const char* runClip = CelebrationClipNames::runWaving;
+    static constexpr const char* afterRunClip = CelebrationClipNames::armsSpread;
+    static constexpr const char* cheerClip = CelebrationClipNames::fistPumps;
     static constexpr float runSpeed = 4.0f;
     // Share of the run clip during which the model moves.
     static constexpr float runUntil = 0.9f;

@@ -1,5 +1,6 @@
 #include "ball/GoalNet.h"
 
+#include "match/SceneTags.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
@@ -35,7 +36,7 @@ bool GoalNet::meshIsUsable(const platform::Mesh& mesh) const {
 
 void GoalNet::onTriggerStay(platform::Collider& other) {
     // Contact calls reach a behaviour that has not started yet.
-    if (!ready_ || !other.gameObject().compareTag("Ball")) return;
+    if (!ready_ || !other.gameObject().compareTag(SceneTags::netBulger)) return;
     if (platform::Mesh* net = netWithRestShape()) bulgeToward(*net, other);
 }
 

@@ -1,6 +1,7 @@
 #include "ball/MatchBallLookup.h"
 
 #include "ball/BallScript.h"
+#include "match/SceneTags.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
@@ -9,11 +10,11 @@
 namespace game {
 
 BallScript* findMatchBallScript(const platform::Engine& engine, const char* askedBy) {
-    platform::GameObject* ball = engine.findWithTag("TheSoccerBall");
+    platform::GameObject* ball = engine.findWithTag(SceneTags::matchBall);
     BallScript* script = ball ? ball->getComponent<BallScript>() : nullptr;
     if (!script)
         platform::Log::warning(std::string(askedBy) +
-                               ": no ball tagged \"TheSoccerBall\" with a BallScript; goals will not reset the ball");
+                               ": no ball tagged \"MatchBall\" with a BallScript; goals will not reset the ball");
     return script;
 }
 

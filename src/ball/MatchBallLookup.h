@@ -8,7 +8,7 @@ namespace game {
 
 class BallScript;
 
-// The script of the object tagged "TheSoccerBall", as the goal triggers find it when the
+// The script of the object tagged "MatchBall", as the goal triggers find it when the
 // scene starts; nullptr, with a warning naming who asked, when the scene has no such ball.
 BallScript* findMatchBallScript(const platform::Engine& engine, const char* askedBy);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devtools/DeveloperOverlay.h"
+#include "match/SceneTags.h"
 #include "platform/core/Color.h"
 #include "platform/core/Rect.h"
 
@@ -27,11 +28,12 @@ public:
     // Editor values. Each side is every active object with one of its tags, plus the
     // objects named in its keeper list: the keepers carry no side tag of their own, so the
     // scene names them. A keeper that does carry a tag of its own can join the tag list.
-    std::vector<std::string> humanTags{"Player"};
-    std::vector<std::string> computerTags{"ComputerStriker", "ComputerMidfielder", "ComputerDefender"};
+    std::vector<std::string> humanTags{game::SceneTags::humanPlayer};
+    std::vector<std::string> computerTags{game::SceneTags::computerStriker, game::SceneTags::computerMidfielder,
+                                          game::SceneTags::computerDefender};
     std::vector<std::string> humanKeeperNames;
     std::vector<std::string> computerKeeperNames;
-    std::string ballTag = "TheSoccerBall";
+    std::string ballTag = game::SceneTags::matchBall;
     platform::Color pitchColor{0.12f, 0.45f, 0.18f, 0.85f};
     platform::Color lineColor = platform::Color::white();
     platform::Color humanColor{0.3f, 0.6f, 1.0f};

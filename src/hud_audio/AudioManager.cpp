@@ -1,5 +1,6 @@
 #include "hud_audio/AudioManager.h"
 
+#include "match/SceneNames.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -67,7 +68,7 @@ void AudioManager::Save() {
     store->save();
 }
 
-void AudioManager::loadMainMenu() { engine().loadScene("MainMenu"); }
+void AudioManager::loadMainMenu() { engine().loadScene(SceneNames::mainMenu); }
 
 void AudioManager::awake() {
     // A duplicate reads the store too; what it reads is what Save wrote, so nothing changes.

@@ -2,6 +2,7 @@
 
 #include "human_team/Player.h"
 #include "human_team/JoystickPictures.h"
+#include "match/SceneTags.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/gui/UiCanvas.h"
@@ -81,7 +82,7 @@ void dressButtons(Player& player, const HumanTeamSetup& setup) {
 Player& placePlayer(platform::Engine& engine, const HumanTeamSetup& setup, int slot) {
     const FormationSlot& place = formation[slot];
     platform::GameObject& object = engine.createObject("Player" + std::to_string(slot + 1));
-    object.setTag("Player");
+    object.setTag(SceneTags::humanPlayer);
     object.transform().setPosition(place.position);
     object.transform().setEulerAngles({0, attackingYaw, 0});
     if (setup.buildPlayerModel) setup.buildPlayerModel(object.transform(), slot);
@@ -92,7 +93,7 @@ Player& placePlayer(platform::Engine& engine, const HumanTeamSetup& setup, int s
 }
 
 platform::GameObject& placeHighlight(platform::Engine& engine, const HumanTeamSetup& setup) {
-    platform::GameObject& marker = engine.createObject("Highlight");
+    platform::GameObject& marker = engine.createObject(ObjectNames::highlight);
     marker.transform().setPosition({0, Player::highlightHeight, 0});
     auto material = std::make_shared<platform::Material>("highlight", platform::Color::white(), setup.highlight);
     material->setUnlit(true);
@@ -168,7 +169,7 @@ std::vector<platform::GameObject*> placeShootPowerSegments(platform::Engine& eng
         platform::GameObject& object = engine.createObject("ShootPowerSegment" + std::to_string(k), &canvas);
         const float left = meterLeft + step * static_cast<float>(k - 1);
         pinToCorner(object, {left, segmentBottom - segmentHeight}, {left + segmentWidth, segmentBottom});
-        object.addComponent<platform::UiImage>().setSprite({setup.shotPowerSegmentCount[static_cast<std::size_t>(k - 1)]});
+        object.addComponent<platform::UiImage>().setSprite({setup.shotPowerSegmentTextures[static_cast<std::size_t>(k - 1)]});
         object.setActive(false);
         segments.push_back(&object);
     }
@@ -183,7 +184,7 @@ HumanTeam placeHumanTeam(platform::Engine& engine, const HumanTeamSetup& setup) 
     for (int slot = 0; slot < static_cast<int>(std::size(formation)); ++slot)
         team.players.push_back(&placePlayer(engine, setup, slot));
     team.highlight = &placeHighlight(engine, setup);
-    platform::GameObject& joystick = engine.createObject("Single Joystick");
+    platform::GameObject& joystick = engine.createObject(ObjectNames::joystick);
     team.joystick = &placeJoystick(joystick, setup, screen);
     team.joystickBackground = &placeJoystickBackground(engine, setup, *team.joystick, screen);
     team.joystickPictures = &placeJoystickPictures(joystick, *team.joystickBackground, setup);

@@ -24,7 +24,7 @@ class JoystickPictures;
 struct HumanTeamSetup {
     // Builds the animated model of the player in formation slot `slot` (0 to 9) under `parent`,
     // feet at the parent's origin, facing the parent's forward, with a clip player holding the
-    // outfield clips ("reposo", "corriendo", "entrada", "pase", "tiro", ...). Left empty, the
+    // outfield clips ("Idle", "Run", "Tackle", "Pass", "Shot", ...). Left empty, the
     // players have no model and play no clips.
     std::function<void(platform::Transform& parent, int slot)> buildPlayerModel;
 
@@ -36,7 +36,7 @@ struct HumanTeamSetup {
     // The ring under the controlled player.
     std::shared_ptr<platform::Texture> highlight;
     // The meter's segments 1 (the lightest shot) to 10 (the hardest), in that order.
-    std::array<std::shared_ptr<platform::Texture>, 10> shotPowerSegmentCount;
+    std::array<std::shared_ptr<platform::Texture>, 10> shotPowerSegmentTextures;
 };
 
 // What placeHumanTeam made, for the rest of the scene to wire to.

@@ -3,10 +3,12 @@
 #include "ball/BallScript.h"
 #include "hud_audio/AudioManager.h"
 #include "human_team/ShotPowerBands.h"
+#include "match/ClipNames.h"
 #include "match/GameManager.h"
 #include "match/MatchClock.h"
 #include "match/PauseController.h"
 #include "match/HumanKickOff.h"
+#include "match/SceneTags.h"
 #include "platform/animation/ClipPlayer.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
@@ -29,11 +31,11 @@ using platform::Vec2;
 using platform::Vec3;
 
 namespace {
-constexpr const char* idleClip = "reposo";
-constexpr const char* runClip = "corriendo";
-constexpr const char* tackleClip = "entrada";
-constexpr const char* passClip = "pase";
-constexpr const char* shotClip = "tiro";
+constexpr const char* idleClip = OutfieldClipNames::idle;
+constexpr const char* runClip = OutfieldClipNames::run;
+constexpr const char* tackleClip = OutfieldClipNames::slideTackle;
+constexpr const char* passClip = OutfieldClipNames::pass;
+constexpr const char* shotClip = OutfieldClipNames::shot;
 
 // Positional play: how far ahead of (attackers) or behind (midfielders, defenders) the ball a
 // new point is taken, and how far the ball may drift from the point before it is given up.
@@ -118,19 +120,19 @@ void Player::layOutButtons(float w, float h) {
 
 void Player::findSceneObjects() {
     const std::string& name = gameObject().name();
-    platform::GameObject* marker = engine().find("Highlight");
+    platform::GameObject* marker = engine().find(ObjectNames::highlight);
     highlight = marker ? &marker->transform() : nullptr;
     if (!highlight) platform::Log::warning("player '" + name + "': no object named \"Highlight\" to mark it");
 
-    theBall = engine().findWithTag("TheSoccerBall");
+    theBall = engine().findWithTag(SceneTags::matchBall);
     theBallScript = theBall ? theBall->getComponent<BallScript>() : nullptr;
     ballBody_ = theBall ? theBall->getComponent<platform::Rigidbody>() : nullptr;
-    if (!theBallScript) platform::Log::error("player '" + name + "': no ball tagged \"TheSoccerBall\"; it only idles");
+    if (!theBallScript) platform::Log::error("player '" + name + "': no ball tagged \"MatchBall\"; it only idles");
 
     players.clear();
-    for (platform::GameObject* mate : engine().findAllWithTag("Player")) players.push_back(&mate->transform());
+    for (platform::GameObject* mate : engine().findAllWithTag(SceneTags::humanPlayer)) players.push_back(&mate->transform());
 
-    platform::GameObject* stick = engine().find("Single Joystick");
+    platform::GameObject* stick = engine().find(ObjectNames::joystick);
     joystick_ = stick ? stick->getComponent<platform::TouchJoystick>() : nullptr;
     if (!joystick_) platform::Log::warning("player '" + name + "': no \"Single Joystick\" to steer by");
 

@@ -1,8 +1,10 @@
 #include "match/HumanKickOff.h"
 
 #include "hud_audio/AudioManager.h"
+#include "match/ClipNames.h"
 #include "match/GameManager.h"
 #include "match/PauseController.h"
+#include "match/SceneTags.h"
 #include "platform/animation/ClipPlayer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -15,7 +17,7 @@
 namespace game {
 
 namespace {
-constexpr const char* passClip = "pase";
+constexpr const char* passClip = OutfieldClipNames::pass;
 }  // namespace
 
 bool HumanKickOff::humanKicksOff = true;
@@ -33,9 +35,9 @@ void HumanKickOff::start() {
 
 void HumanKickOff::findSceneObjects() {
     const std::string& name = gameObject().name();
-    ball = engine().findWithTag("TheSoccerBall");
+    ball = engine().findWithTag(SceneTags::matchBall);
     ballBody_ = ball ? ball->getComponent<platform::Rigidbody>() : nullptr;
-    if (!ballBody_) platform::Log::error("kick-off taker '" + name + "': no ball tagged \"TheSoccerBall\" with a body");
+    if (!ballBody_) platform::Log::error("kick-off taker '" + name + "': no ball tagged \"MatchBall\" with a body");
     gui_ = engine().system<platform::Gui>();
     if (!gui_) platform::Log::error("kick-off taker '" + name + "': no Gui system, so no kick-off button");
     clips_ = gameObject().getComponentInChildren<platform::ClipPlayer>();

@@ -44,7 +44,7 @@ public:
     platform::Vec3 waitingPosition;
     // The team-mate who receives the kick-off pass.
     platform::Transform* receiver = nullptr;
-    // The object tagged "TheSoccerBall", found when the scene starts this.
+    // The object tagged "MatchBall", found when the scene starts this.
     platform::GameObject* ball = nullptr;
 
     HumanKickOff();

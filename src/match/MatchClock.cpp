@@ -4,6 +4,7 @@
 #include "match/CupResult.h"
 #include "match/GameManager.h"
 #include "match/PlayerControls.h"
+#include "match/SceneNames.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -167,7 +168,7 @@ void MatchClock::recordCupResult(const GameManager& match) {
     }
     const CupResult::Outcome outcome =
         CupResult::record(*store, match.cupOpponentIndex, match.playerTeamGoals, match.opponentTeamGoals);
-    if (outcome != CupResult::Outcome::CupGoesOn) engine().loadScene("FinalCelebration");
+    if (outcome != CupResult::Outcome::CupGoesOn) engine().loadScene(SceneNames::finalCelebration);
 }
 
 void MatchClock::onDestroy() { AudioManager::stopCrowdSound(); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "match/ClipNames.h"
+#include "match/SceneTags.h"
 #include "support/LogCapture.h"
 
 #include "ai_team/ComputerStriker.h"
@@ -64,11 +66,11 @@ protected:
     // A model under the player with the five outfield clips, as the content kit builds it.
     void addModel(platform::Transform& parent) {
         auto& clips = engine.createObject("Model", &parent).addComponent<platform::ClipPlayer>();
-        clips.addClip("reposo", animation(2.0f, platform::WrapMode::Loop));
-        clips.addClip("corriendo", animation(0.7f, platform::WrapMode::Loop));
-        clips.addClip("entrada", animation(1.0f, platform::WrapMode::Once));
-        clips.addClip("pase", animation(0.6f, platform::WrapMode::Once));
-        clips.addClip("tiro", animation(0.6f, platform::WrapMode::Once));
+        clips.addClip(game::OutfieldClipNames::idle, animation(2.0f, platform::WrapMode::Loop));
+        clips.addClip(game::OutfieldClipNames::run, animation(0.7f, platform::WrapMode::Loop));
+        clips.addClip(game::OutfieldClipNames::slideTackle, animation(1.0f, platform::WrapMode::Once));
+        clips.addClip(game::OutfieldClipNames::pass, animation(0.6f, platform::WrapMode::Once));
+        clips.addClip(game::OutfieldClipNames::shot, animation(0.6f, platform::WrapMode::Once));
     }
 
     static platform::ClipPlayer& clipsOf(platform::GameObject& object) {
@@ -107,7 +109,7 @@ protected:
     // A player of the human's team that stands where it is put (facing +x by default).
     platform::GameObject& addHuman(platform::Vec3 position, float yaw = 90) {
         platform::GameObject& object = engine.createObject("HumanPlayer");
-        object.setTag("Player");
+        object.setTag(game::SceneTags::humanPlayer);
         object.transform().setPosition(position);
         object.transform().setEulerAngles({0, yaw, 0});
         addModel(object.transform());
@@ -144,7 +146,7 @@ protected:
 
 private:
     platform::GameObject& placeObject(std::string_view tag, platform::Vec3 position, float yaw) {
-        platform::GameObject& object = engine.createObject(std::string(game::computerPlayerObjectName));
+        platform::GameObject& object = engine.createObject(game::ObjectNames::computerPlayer);
         object.setTag(std::string(tag));
         object.transform().setPosition(position);
         object.transform().setEulerAngles({0, yaw, 0});

@@ -1,4 +1,6 @@
 #include "AiTeamFixture.h"
+#include "match/ClipNames.h"
+#include "match/SceneTags.h"
 
 using platform::Vec3;
 
@@ -12,11 +14,11 @@ TEST_F(ChaseTest, RunsAtALooseBallPicksItUpAndCarriesItTowardGoal) {
     runFor(1.0f);
     // 5 x 0.65 units a second, straight at the ball.
     EXPECT_NEAR(striker.transform().position().x, -10 - 3.25f, 0.06f);
-    EXPECT_TRUE(playing(striker.gameObject(), "corriendo"));
+    EXPECT_TRUE(playing(striker.gameObject(), game::OutfieldClipNames::run));
 
     ASSERT_TRUE(stepUntil([&] { return holds(striker); }, 3.0f));
     EXPECT_LT(Vec3::distance(striker.transform().position(), ballPosition()), game::ComputerStriker::ballReach + 0.06f);
-    EXPECT_EQ(ballScript.lastOwnerTag, "ComputerStriker");
+    EXPECT_EQ(ballScript.lastOwnerTag, game::SceneTags::computerStriker);
 
     const float pickedUpAt = striker.transform().position().x;
     runFor(1.0f);
@@ -51,7 +53,7 @@ TEST_P(BandTest, OutsideTheAttackingHalfTheActiveStrikerWalksHome) {
     EXPECT_FALSE(active.isMoving);
     EXPECT_LE(flatDistance(supporter.transform().position(), c.supporterTarget), game::ComputerStriker::supportArrival);
     EXPECT_FALSE(supporter.isMoving);
-    EXPECT_TRUE(playing(active.gameObject(), "reposo"));
+    EXPECT_TRUE(playing(active.gameObject(), game::OutfieldClipNames::idle));
 }
 
 INSTANTIATE_TEST_SUITE_P(BallOutsideTheStrikersHalf, BandTest,
@@ -74,11 +76,11 @@ TEST_F(ChaseTest, WhilePlayIsStoppedOnlyTheActiveStrikerWalksHomeAndFacesTheBall
     EXPECT_LE(flatDistance(active.transform().position(), active.homePosition), game::ComputerStriker::chaseArrival);
     const Vec3 toBall = flat(ballPosition() - active.transform().position()).normalized();
     expectNear(active.transform().forward(), toBall, 1e-3f);
-    EXPECT_TRUE(playing(active.gameObject(), "reposo"));
+    EXPECT_TRUE(playing(active.gameObject(), game::OutfieldClipNames::idle));
 
     EXPECT_EQ(other.transform().position(), otherStands);
     EXPECT_FALSE(other.isMoving);
-    EXPECT_TRUE(playing(other.gameObject(), "reposo"));
+    EXPECT_TRUE(playing(other.gameObject(), game::OutfieldClipNames::idle));
     EXPECT_FALSE(holds(active));
 }
 

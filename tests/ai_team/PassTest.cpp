@@ -1,4 +1,5 @@
 #include "AiTeamFixture.h"
+#include "match/ClipNames.h"
 
 using platform::Vec3;
 
@@ -39,11 +40,11 @@ TEST_P(ReceiverTest, ThePassGoesFlatToTheTeamMateFurthestAheadAlongTheFacing) {
     if (c.receiver < 0) {
         step(30);
         EXPECT_TRUE(holds(passer));
-        EXPECT_FALSE(playing(passer.gameObject(), "pase"));
+        EXPECT_FALSE(playing(passer.gameObject(), game::OutfieldClipNames::pass));
         EXPECT_EQ(timesPlayed("kick"), 0);
         return;
     }
-    EXPECT_TRUE(playing(passer.gameObject(), "pase"));
+    EXPECT_TRUE(playing(passer.gameObject(), game::OutfieldClipNames::pass));
     ASSERT_TRUE(ballReleasedWithin(0.35f));
     const Vec3 toReceiver = flat(c.mates[static_cast<std::size_t>(c.receiver)]).normalized();
     expectNear(ballVelocity().normalized(), toReceiver, 1e-4f);
@@ -100,9 +101,9 @@ TEST_P(OpponentNearTest, AHumanPlayerCloseByMakesTheHolderPassOnceItMay) {
     giveBall(holder);
     holder.timeToPass = 1;
     step(55);
-    EXPECT_FALSE(playing(holder.gameObject(), "pase"));
+    EXPECT_FALSE(playing(holder.gameObject(), game::OutfieldClipNames::pass));
     step(10);
-    EXPECT_EQ(playing(holder.gameObject(), "pase"), passes);
+    EXPECT_EQ(playing(holder.gameObject(), game::OutfieldClipNames::pass), passes);
     ASSERT_EQ(ballReleasedWithin(0.4f), passes);
     if (passes) expectNear(ballVelocity().normalized(), flat(Vec3{-10, 0, 5}).normalized(), 1e-4f);
 }

@@ -1,4 +1,6 @@
 #include "AiTeamFixture.h"
+#include "match/ClipNames.h"
+#include "match/SceneTags.h"
 
 using platform::Vec3;
 
@@ -30,8 +32,8 @@ TEST_F(PressingTest, MarksForThreeSecondsThenGoesForTheBallAndTackles) {
     // Ten units to run at 3.25 a second, well inside the four seconds of pressing.
     ASSERT_TRUE(stepUntil([&] { return holds(striker); }, 3.8f));
     EXPECT_TRUE(striker.isPressing);
-    EXPECT_TRUE(playing(holder, "entrada"));
-    EXPECT_EQ(ballScript.lastOwnerTag, "ComputerStriker");
+    EXPECT_TRUE(playing(holder, game::OutfieldClipNames::slideTackle));
+    EXPECT_EQ(ballScript.lastOwnerTag, game::SceneTags::computerStriker);
     // Set in the tackle's frame, which then counted down one frame.
     EXPECT_NEAR(striker.timeToPass, game::ComputerStriker::passLockAfterTackle, frame + 1e-4f);
 }

@@ -1,4 +1,5 @@
 #include "AiTeamFixture.h"
+#include "match/ClipNames.h"
 
 using platform::Vec3;
 
@@ -22,7 +23,7 @@ TEST_P(SetPieceTest, StrikersStandFacingTheBallAndDoNothingElse) {
     for (game::ComputerStriker* striker : {&atTheBall, &other}) {
         const Vec3 toBall = (ballPosition() - striker->transform().position()).normalized();
         expectNear(striker->transform().forward(), toBall, 1e-4f);
-        EXPECT_TRUE(playing(striker->gameObject(), "reposo"));
+        EXPECT_TRUE(playing(striker->gameObject(), game::OutfieldClipNames::idle));
     }
     EXPECT_EQ(atTheBall.transform().position(), atTheBallStands);
     EXPECT_EQ(other.transform().position(), otherStands);

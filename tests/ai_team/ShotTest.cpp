@@ -1,5 +1,6 @@
 #include "AiTeamFixture.h"
 
+#include "match/ClipNames.h"
 #include "platform/core/Mathf.h"
 
 #include <cmath>
@@ -29,7 +30,7 @@ TEST_P(ShootingLineTest, ShootsOnlyFromBeyondXMinus38) {
     const bool shoots = x < game::ComputerStriker::shootingLine;
     game::ComputerStriker& striker = placeShooter({x, 0, 8});
     step(3);
-    EXPECT_EQ(playing(striker.gameObject(), "tiro"), shoots);
+    EXPECT_EQ(playing(striker.gameObject(), game::OutfieldClipNames::shot), shoots);
     runFor(0.4f);
     EXPECT_EQ(holds(striker), !shoots);
     EXPECT_EQ(timesPlayed("kick") > 0, shoots);

@@ -1,6 +1,7 @@
 #include "AiTeamFixture.h"
 
 #include "ai_team/ComputerTeamPlacement.h"
+#include "match/SceneTags.h"
 
 #include <array>
 
@@ -52,8 +53,8 @@ TEST_F(StrikersPlacementTest, ThreeStrikersInTheComputersHalfFacingTheGoalTheyAt
         SCOPED_TRACE(i);
         game::ComputerStriker& striker = *placed[i];
         platform::GameObject& object = striker.gameObject();
-        EXPECT_EQ(object.name(), game::computerPlayerObjectName);
-        EXPECT_EQ(object.tag(), "ComputerStriker");
+        EXPECT_EQ(object.name(), game::ObjectNames::computerPlayer);
+        EXPECT_EQ(object.tag(), game::SceneTags::computerStriker);
         EXPECT_EQ(striker.goal, &goal->transform());
         EXPECT_GT(object.transform().position().x, 9.15f);  // outside the centre circle
         expectNear(object.transform().forward(), {-1, 0, 0}, 1e-5f);
@@ -87,7 +88,7 @@ TEST_F(StrikersPlacementTest, SlotsGoToTheFirstStrikersOfTheRunAndThenNoMore) {
 
     // The loose ball on the centre spot: the middle striker is the active one, and the others
     // make for the ball's own spot.
-    const Vec3 ball = engine.findWithTag("TheSoccerBall")->transform().position();
+    const Vec3 ball = engine.findWithTag(game::SceneTags::matchBall)->transform().position();
     expectNear(placed[1]->targetPosition, flat(ball), 1e-5f);
     expectNear(placed[2]->targetPosition, flat(ball), 1e-5f);
 }

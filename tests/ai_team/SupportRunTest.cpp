@@ -1,4 +1,6 @@
 #include "AiTeamFixture.h"
+#include "match/ClipNames.h"
+#include "match/SceneTags.h"
 
 using platform::Vec3;
 
@@ -42,7 +44,7 @@ TEST_P(SupportPositionTest, SupportersRunToTheirSlotsAroundTheBall) {
     game::ComputerStriker& third = addStriker({-8, 0, -10});
     switch (c.holder) {
         case Holder::FirstStriker: giveBall(first); break;
-        case Holder::ComputerMidfielder: giveBall(addMate({0, 0, z}, "ComputerMidfielder")); break;
+        case Holder::ComputerMidfielder: giveBall(addMate({0, 0, z}, game::SceneTags::computerMidfielder)); break;
         case Holder::HumanPlayer: giveBall(addHuman({0, 0, z})); break;
     }
     runFor(8.0f);
@@ -54,7 +56,7 @@ TEST_P(SupportPositionTest, SupportersRunToTheirSlotsAroundTheBall) {
               game::ComputerStriker::supportArrival + 0.05f);
     EXPECT_FALSE(second.isMoving);
     EXPECT_FALSE(third.isMoving);
-    EXPECT_TRUE(playing(second.gameObject(), "reposo"));
+    EXPECT_TRUE(playing(second.gameObject(), game::OutfieldClipNames::idle));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -63,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The side holds the ball: slot 2 goes 5 toward the attacked goal (-x), slot 3 5 back.
         SupportCase{"FirstStriker", Holder::FirstStriker, 0, -5, 5, -15},
         // Any computer player counts as the side, by the object name they share.
-        SupportCase{"ComputerMidfielder", Holder::ComputerMidfielder, 0, -5, 5, -15},
+        SupportCase{game::SceneTags::computerMidfielder, Holder::ComputerMidfielder, 0, -5, 5, -15},
         // The human's team holds it: the other way round.
         SupportCase{"HumanPlayer", Holder::HumanPlayer, 0, 5, -5, -15},
         // 15 further out would leave the pitch: level with the ball across it instead.

@@ -3,6 +3,7 @@
 #include "human_team/Player.h"
 #include "match/GameManager.h"
 #include "match/MatchClock.h"
+#include "match/SceneTags.h"
 #include "platform/audio/SilentAudioBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
@@ -29,7 +30,7 @@ TEST(ControlBindings, ActionKeysHoldAFingerOnTheirButtons) {
     engine.step(1.0f / 60);
     Input& input = *engine.system<Input>();
     auto& controls = *engine.system<DesktopControls>();
-    game::Player& player = *engine.findWithTag("Player")->getComponent<game::Player>();
+    game::Player& player = *engine.findWithTag(game::SceneTags::humanPlayer)->getComponent<game::Player>();
 
     const std::pair<Key, Rect game::Player::*> cases[] = {{Key::LeftShift, &game::Player::sprintButtonRect},
                                                            {Key::J, &game::Player::passButtonRect},

@@ -2,6 +2,7 @@
 #include "hud_audio/AudioManager.h"
 #include "match/GameManager.h"
 #include "match/MatchClock.h"
+#include "match/SceneTags.h"
 #include "platform/audio/SilentAudioBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/gles/EglOffscreenContext.h"
@@ -48,7 +49,7 @@ protected:
         pixels = renderer->readPixels();
     }
     Color at(Vec3 world) {
-        Vec3 p = engine.find("Main Camera")->getComponent<Camera>()->worldToScreenPoint(world, {width, height});
+        Vec3 p = engine.find(game::ObjectNames::mainCamera)->getComponent<Camera>()->worldToScreenPoint(world, {width, height});
         std::size_t i = (static_cast<std::size_t>(p.y) * width + static_cast<std::size_t>(p.x)) * 4;
         return Color::fromBytes(pixels[i], pixels[i + 1], pixels[i + 2]);
     }
@@ -80,6 +81,6 @@ TEST_F(StageRender, TheMatchStageIsNotBlank) {
 TEST_F(StageRender, TheTwoKitsDiffer) {
     show("KickOffScene");
     Color human = at(torsoOf("HumanPlayer") + Vec3{0, 0.1f, 0});
-    Color computer = at(torsoOf("ComputerPlayer") + Vec3{0, 0.1f, 0});
+    Color computer = at(torsoOf(game::ObjectNames::computerPlayer) + Vec3{0, 0.1f, 0});
     EXPECT_GT(distance(human, computer), 0.5f);
 }

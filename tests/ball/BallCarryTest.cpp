@@ -1,5 +1,6 @@
 #include "BallFixture.h"
 
+#include "match/SceneTags.h"
 #include "platform/core/Quat.h"
 
 #include <ostream>
@@ -32,7 +33,7 @@ protected:
 
 TEST_F(BallCarry, DribbledBallSitsHalfAUnitAheadAtItsOwnHeight) {
     // Facing +x, a little above the grass as the players stand.
-    Transform& player = placeNode("Player", {10, 1, -3}, 90);
+    Transform& player = placeNode(game::SceneTags::humanPlayer, {10, 1, -3}, 90);
     give(player);
     step();
     expectNear(ballPosition(), {10.5f, restHeight, -3}, 1e-3f);
@@ -45,14 +46,14 @@ TEST_F(BallCarry, DribbledBallSitsHalfAUnitAheadAtItsOwnHeight) {
 }
 
 TEST_F(BallCarry, WhenPlayStopsEveryoneButAHandLosesTheBall) {
-    Transform& player = placeNode("ComputerDefender", {5, 0, 5});
+    Transform& player = placeNode(game::SceneTags::computerDefender, {5, 0, 5});
     give(player);
     step();
     match().playIsLive = false;
     step();
     EXPECT_EQ(ball.ownerPlayer, nullptr);
     EXPECT_EQ(ball.lastTime, now());
-    EXPECT_EQ(ball.lastOwnerTag, "ComputerDefender");
+    EXPECT_EQ(ball.lastOwnerTag, game::SceneTags::computerDefender);
 }
 
 TEST_F(BallCarry, HandKeepsTheBallExactlyInItWhilePlayIsStopped) {
@@ -114,11 +115,11 @@ TEST_P(BallRoll, RollsOnlyUnderAMovingPlayerOfTheHumansKind) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Holders, BallRoll,
-                         ::testing::Values(RollCase{"Player", true, true, true},
-                                           RollCase{"Player", true, false, false},
-                                           RollCase{"Player", false, false, false},
-                                           RollCase{"ComputerPlayer", true, true, true},
-                                           RollCase{"ComputerStriker", true, true, false},
+                         ::testing::Values(RollCase{game::SceneTags::humanPlayer, true, true, true},
+                                           RollCase{game::SceneTags::humanPlayer, true, false, false},
+                                           RollCase{game::SceneTags::humanPlayer, false, false, false},
+                                           RollCase{game::ObjectNames::computerPlayer, true, true, true},
+                                           RollCase{game::SceneTags::computerStriker, true, true, false},
                                            RollCase{"Hand", true, true, false}));
 
 struct SpeedCase {

@@ -1,5 +1,6 @@
 #include "BallFixture.h"
 
+#include "match/SceneTags.h"
 #include "support/LogCapture.h"
 
 #include <functional>
@@ -11,8 +12,8 @@ using platform::Vec3;
 
 class BallOwnership : public BallFixture {
 protected:
-    Transform& player = placeNode("Player", {1, 0, 0});
-    Transform& striker = placeNode("ComputerStriker", {-1, 0, 0});
+    Transform& player = placeNode(game::SceneTags::humanPlayer, {1, 0, 0});
+    Transform& striker = placeNode(game::SceneTags::computerStriker, {-1, 0, 0});
     Transform& hand = placeNode("Hand", {50, 1.2f, 0});
 };
 
@@ -30,7 +31,7 @@ TEST_F(BallOwnership, PickupWaitsMoreThanOneSecondAfterARelease) {
     step();
     ball.setOwnerIfPossible(&player);
     EXPECT_EQ(ball.ownerPlayer, &player);
-    EXPECT_EQ(ball.lastOwnerTag, "Player");
+    EXPECT_EQ(ball.lastOwnerTag, game::SceneTags::humanPlayer);
     EXPECT_EQ(ball.lastTime, released) << "a pickup leaves the cooldowns running from the release";
     EXPECT_EQ(body.velocity(), Vec3::zero());
     EXPECT_EQ(body.angularVelocity(), Vec3::zero());
@@ -44,7 +45,7 @@ TEST_F(BallOwnership, PickupOfAnOwnedBallIsRefusedButEndsTheShot) {
     ball.setOwnerIfPossible(&striker);
 
     EXPECT_EQ(ball.ownerPlayer, &player);
-    EXPECT_EQ(ball.lastOwnerTag, "Player");
+    EXPECT_EQ(ball.lastOwnerTag, game::SceneTags::humanPlayer);
     EXPECT_FALSE(ball.isKicked);
 }
 
@@ -65,7 +66,7 @@ TEST_F(BallOwnership, TackleWaitsMoreThanTwoSecondsAfterTheReleaseNotThePickup) 
     step();
     ball.setOwner(&striker);
     EXPECT_EQ(ball.ownerPlayer, &striker);
-    EXPECT_EQ(ball.lastOwnerTag, "ComputerStriker");
+    EXPECT_EQ(ball.lastOwnerTag, game::SceneTags::computerStriker);
     EXPECT_EQ(ball.lastTime, now());
 }
 
@@ -93,7 +94,7 @@ TEST_F(BallOwnership, HandNeverTakesACarriedBallAndLeavesTheShotAlone) {
         ball.isKicked = true;
         attempt();
         EXPECT_EQ(ball.ownerPlayer, &player);
-        EXPECT_EQ(ball.lastOwnerTag, "Player");
+        EXPECT_EQ(ball.lastOwnerTag, game::SceneTags::humanPlayer);
         EXPECT_EQ(ball.lastTime, lastTime);
         EXPECT_TRUE(ball.isKicked);
     }
@@ -122,7 +123,7 @@ TEST_F(BallOwnership, SetFreeLetsGoAndRestartsTheCooldowns) {
 
     EXPECT_EQ(ball.ownerPlayer, nullptr);
     EXPECT_EQ(ball.lastTime, now());
-    EXPECT_EQ(ball.lastOwnerTag, "Player") << "the referees still know who touched it last";
+    EXPECT_EQ(ball.lastOwnerTag, game::SceneTags::humanPlayer) << "the referees still know who touched it last";
     ball.setOwnerIfPossible(&striker);
     EXPECT_EQ(ball.ownerPlayer, nullptr);
 }

@@ -1,5 +1,6 @@
 #include "BallFixture.h"
 
+#include "match/SceneTags.h"
 #include "platform/physics/SphereCollider.h"
 
 namespace {
@@ -11,8 +12,8 @@ constexpr float restHeight = 0.15773f;
 class BallPlacement : public BallFixture {};
 
 TEST_F(BallPlacement, BallRestsOnTheCentreSpotForEveryoneToFind) {
-    EXPECT_EQ(engine.findWithTag("TheSoccerBall"), &ball.gameObject());
-    EXPECT_EQ(engine.find("Ball"), &ball.gameObject());
+    EXPECT_EQ(engine.findWithTag(game::SceneTags::matchBall), &ball.gameObject());
+    EXPECT_EQ(engine.find(game::ObjectNames::ball), &ball.gameObject());
     EXPECT_EQ(ball.initialPosition, (Vec3{0, restHeight, 0}));
     EXPECT_EQ(ball.ownerPlayer, nullptr);
     step(framesPerSecond);
@@ -27,8 +28,8 @@ TEST_F(BallPlacement, BallIsBuiltOnTheObjectTheMakerGives) {
     });
     step();
     ASSERT_EQ(&kitBall.gameObject(), made);
-    EXPECT_EQ(made->name(), "Ball");
-    EXPECT_EQ(made->tag(), "TheSoccerBall");
+    EXPECT_EQ(made->name(), game::ObjectNames::ball);
+    EXPECT_EQ(made->tag(), game::SceneTags::matchBall);
     EXPECT_NE(made->getComponent<platform::Rigidbody>(), nullptr);
     ASSERT_NE(made->getComponent<platform::SphereCollider>(), nullptr);
     EXPECT_NEAR(made->getComponent<platform::SphereCollider>()->radius(), restHeight, 1e-6f);

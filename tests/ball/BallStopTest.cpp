@@ -2,6 +2,7 @@
 
 #include "ball/BallStopPlacement.h"
 #include "ball/BallStop.h"
+#include "match/SceneTags.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshFactory.h"
 #include "platform/render/MeshRenderer.h"
@@ -48,7 +49,7 @@ TEST_F(BallStopTest, TheWallGetsABoxOfItsMeshAndTheScript) {
 }
 
 TEST_F(BallStopTest, TheBallStopsDeadWhereItHitsTheWall) {
-    platform::Rigidbody& ball = thrownAtTheWall("TheSoccerBall");
+    platform::Rigidbody& ball = thrownAtTheWall(game::SceneTags::matchBall);
     ASSERT_TRUE(stepUntil([&] { return ball.velocity().x < 11; }, 1));
     EXPECT_EQ(ball.velocity(), Vec3::zero());
     EXPECT_EQ(ball.angularVelocity(), Vec3::zero());
@@ -59,7 +60,7 @@ TEST_F(BallStopTest, TheBallStopsDeadWhereItHitsTheWall) {
 }
 
 TEST_F(BallStopTest, AnythingElseBouncesOff) {
-    platform::Rigidbody& player = thrownAtTheWall("Player");
+    platform::Rigidbody& player = thrownAtTheWall(game::SceneTags::humanPlayer);
     ASSERT_TRUE(stepUntil([&] { return player.velocity().x < 11; }, 1));
     const Vec3 hitAt = player.transform().position();
     runFor(0.5f);

@@ -3,6 +3,7 @@
 #include "ball/CelebratingPlayer.h"
 #include "content/scenes/CelebrationPlacement.h"
 #include "ball/GoalCelebration.h"
+#include "match/SceneTags.h"
 #include "platform/animation/ClipPlayer.h"
 #include "platform/render/Camera.h"
 #include "support/LogCapture.h"
@@ -24,7 +25,7 @@ protected:
     }
     bool matchViewIsOn() const { return !ownCamera.enabled() && matchCamera.enabled(); }
 
-    platform::Camera& matchCamera = engine.createObject("Main Camera").addComponent<platform::Camera>();
+    platform::Camera& matchCamera = engine.createObject(game::ObjectNames::mainCamera).addComponent<platform::Camera>();
     GoalCelebration& celebration = game::placeCelebration(engine, &matchCamera);
     platform::Camera& ownCamera = *celebration.gameObject().getComponent<platform::Camera>();
 };

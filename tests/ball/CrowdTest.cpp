@@ -1,21 +1,22 @@
 #include "GoalsFixture.h"
 
-#include "ball/Crowd.h"
+#include "ball/Spectator.h"
 #include "content/scenes/CrowdPlacement.h"
 #include "content/stadium/Seat.h"
+#include "match/ClipNames.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/ClipPlayer.h"
 
 #include <set>
 
-using game::Crowd;
+using game::Spectator;
 
 // One spectator with the six reactions as once clips of different lengths.
 class CrowdTest : public GoalsFixture {
 protected:
     CrowdTest() {
         float length = 0.5f;
-        for (const char* name : Crowd::reactions) {
+        for (const char* name : Spectator::reactions) {
             clips.addClip(name, std::make_shared<platform::AnimationClip>(length, platform::WrapMode::Once));
             length += 0.1f;
         }
@@ -23,7 +24,7 @@ protected:
 
     platform::GameObject& spectator = engine.createObject("Spectator");
     platform::ClipPlayer& clips = spectator.addComponent<platform::ClipPlayer>();
-    Crowd& audience = spectator.addComponent<Crowd>();
+    Spectator& audience = spectator.addComponent<Spectator>();
 };
 
 TEST_F(CrowdTest, AReactionThatHasEndedIsFollowedByARandomOneOnTheNextFrame) {
@@ -41,17 +42,17 @@ TEST_F(CrowdTest, AReactionThatHasEndedIsFollowedByARandomOneOnTheNextFrame) {
         seen.insert(last);
         step();
     }
-    EXPECT_EQ(seen.size(), Crowd::reactions.size());
+    EXPECT_EQ(seen.size(), Spectator::reactions.size());
     EXPECT_TRUE(repeated) << "the same reaction may come twice running";
 }
 
 TEST_F(CrowdTest, AReactionThatLoopsIsNeverReplaced) {
-    clips.addClip("applause", std::make_shared<platform::AnimationClip>(0.5f, platform::WrapMode::Loop));
-    audience.currentAnimation = "applause";
-    clips.play("applause");
+    clips.addClip(game::CrowdClipNames::applause, std::make_shared<platform::AnimationClip>(0.5f, platform::WrapMode::Loop));
+    audience.currentAnimation = game::CrowdClipNames::applause;
+    clips.play(game::CrowdClipNames::applause);
     runFor(5);
-    EXPECT_EQ(audience.currentAnimation, "applause");
-    EXPECT_TRUE(clips.isPlaying("applause"));
+    EXPECT_EQ(audience.currentAnimation, game::CrowdClipNames::applause);
+    EXPECT_TRUE(clips.isPlaying(game::CrowdClipNames::applause));
 }
 
 class CrowdPlacementTest : public GoalsFixture {};
@@ -68,13 +69,13 @@ TEST_F(CrowdPlacementTest, PutsASpectatorWithItsScriptOnEverySeat) {
         platform::GameObject& spectator = crowd.transform().child(i)->gameObject();
         expectNear(spectator.transform().position(), seats[i].position, 1e-5f);
         EXPECT_LT(platform::Quat::angle(spectator.transform().rotation(), seats[i].rotation), 0.01f);
-        EXPECT_NE(spectator.getComponent<Crowd>(), nullptr);
+        EXPECT_NE(spectator.getComponent<Spectator>(), nullptr);
         EXPECT_NE(spectator.getComponent<platform::ClipPlayer>(), nullptr);
     }
     step(2);
     for (int i = 0; i < 3; ++i) {
         platform::GameObject& spectator = crowd.transform().child(i)->gameObject();
         EXPECT_TRUE(spectator.getComponent<platform::ClipPlayer>()->isPlaying(
-            spectator.getComponent<Crowd>()->currentAnimation));
+            spectator.getComponent<Spectator>()->currentAnimation));
     }
 }

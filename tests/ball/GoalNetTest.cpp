@@ -1,6 +1,7 @@
 #include "GoalsFixture.h"
 
 #include "ball/GoalNet.h"
+#include "match/SceneTags.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshFactory.h"
 #include "platform/render/MeshRenderer.h"
@@ -43,7 +44,7 @@ protected:
     platform::GameObject& net = engine.createObject("GoalNetBack");
     platform::MeshRenderer& renderer = net.addComponent<platform::MeshRenderer>(sharedGrid);
     game::GoalNet& script = net.addComponent<game::GoalNet>();
-    platform::GameObject& body = kinematicBody("NetBall", "Ball", {0, 50, 0});
+    platform::GameObject& body = kinematicBody("NetBall", game::SceneTags::netBulger, {0, 50, 0});
 };
 
 TEST_F(GoalNetTest, VerticesWithinReachOnTheFacedSideAreDrawnTowardTheBall) {
@@ -78,7 +79,7 @@ TEST_F(GoalNetTest, TheNetRestsWhenTheBallIsOutOfReachAndKeepsItsLastShapeWhenIt
 }
 
 TEST_F(GoalNetTest, OnlyABodyTaggedBallBulgesTheNet) {
-    body.setTag("TheSoccerBall");
+    body.setTag(game::SceneTags::matchBall);
     bodyAt({0, 0.9f, 0});
     EXPECT_TRUE(atRest());
     EXPECT_FLOAT_EQ(drag(), 0);
@@ -100,7 +101,7 @@ TEST(GoalNetWithoutMesh, SaysSoAndIgnoresTheBall) {
     volume.setTrigger(true);
     net.addComponent<game::GoalNet>();
     platform::GameObject& ball = engine.createObject("NetBall");
-    ball.setTag("Ball");
+    ball.setTag(game::SceneTags::netBulger);
     ball.addComponent<platform::Rigidbody>().setKinematic(true);
     ball.addComponent<platform::SphereCollider>().setTrigger(true);
     for (int i = 0; i < 10; ++i) engine.step(1 / 60.f);

@@ -13,6 +13,7 @@
 #include "match/ComputerKickOffTaker.h"
 #include "match/MatchDialogs.h"
 #include "match/HumanKickOff.h"
+#include "match/SceneTags.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/render/Camera.h"
@@ -77,7 +78,7 @@ protected:
     platform::Rigidbody& ballBody = *ball.gameObject().getComponent<platform::Rigidbody>();
     content::GoalParts humansGoal = content::GoalBuilder::build(engine, nullptr, -1);
     content::GoalParts computersGoal = content::GoalBuilder::build(engine, nullptr, 1);
-    platform::Camera& matchCamera = engine.createObject("Main Camera").addComponent<platform::Camera>();
+    platform::Camera& matchCamera = engine.createObject(game::ObjectNames::mainCamera).addComponent<platform::Camera>();
     game::GoalCelebration& celebration = game::placeCelebration(engine, &matchCamera);
     platform::GameObject& halfTimeDialog = engine.createObject("HalfTimeDialog");
     platform::GameObject& matchEndDialog = engine.createObject("MatchEndDialog");
@@ -93,7 +94,7 @@ struct CountingKickOffTaker : platform::Behaviour, game::ComputerKickOffTaker {
 };
 
 TEST_F(GoalTriggerTest, AGoalByTheHumanCountsAtOnePointTwoAndTheComputerKicksOffAtEightPointTwo) {
-    auto& striker = engine.createObject("ComputerPlayer").addComponent<CountingKickOffTaker>();
+    auto& striker = engine.createObject(game::ObjectNames::computerPlayer).addComponent<CountingKickOffTaker>();
     goals.opponentGoalTrigger->kickOffTaker = &striker;
     ASSERT_TRUE(game::HumanKickOff::humanKicksOff);
     const float t = shootAt(1);
@@ -223,12 +224,12 @@ INSTANTIATE_TEST_SUITE_P(Gaps, HumansGoalGuard,
 
 TEST_F(GoalTriggerTest, OnlyTheMatchBallScores) {
     platform::GameObject& keeper = engine.createObject("Goalkeeper");
-    keeper.setTag("Player");
+    keeper.setTag(game::SceneTags::humanPlayer);
     keeper.transform().setPosition({56, 1, 0});
     keeper.addComponent<platform::CapsuleCollider>();
     keeper.addComponent<platform::Rigidbody>().setKinematic(true);
     // Tagged like the ball, but not on the ball's layer.
-    kinematicBody("Stray", "TheSoccerBall", {-56, 1, 0});
+    kinematicBody("Stray", game::SceneTags::matchBall, {-56, 1, 0});
     runFor(2);
     EXPECT_TRUE(match().playIsLive);
     EXPECT_EQ(match().playerTeamGoals + match().opponentTeamGoals, 0);

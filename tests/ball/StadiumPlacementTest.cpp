@@ -1,6 +1,6 @@
 #include "GoalsFixture.h"
 
-#include "ball/Crowd.h"
+#include "ball/Spectator.h"
 #include "ball/BallPlacement.h"
 #include "ball/BallScript.h"
 #include "ball/BallStopPlacement.h"
@@ -56,7 +56,7 @@ TEST_F(StadiumPlacementTest, EverySeatHasASpectator) {
     platform::GameObject& crowd = game::placeCrowd(engine, stadium.seats);
     ASSERT_FALSE(stadium.seats.empty());
     EXPECT_EQ(crowd.transform().childCount(), static_cast<int>(stadium.seats.size()));
-    std::vector<game::Crowd*> scripts;
+    std::vector<game::Spectator*> scripts;
     for (platform::Transform* spectator : crowd.transform().children())
         spectator->gameObject().getComponents(scripts);
     EXPECT_EQ(scripts.size(), stadium.seats.size());

@@ -2,6 +2,7 @@
 
 #include "devtools/FrameRateDisplay.h"
 #include "devtools/RadarOverlay.h"
+#include "match/SceneTags.h"
 
 using namespace platform;
 using namespace devtools;
@@ -13,8 +14,8 @@ protected:
 
     DeveloperOverlayTest() {
         // Something for the radar to show, so that drawing nothing means hidden.
-        engine.createObject("striker").setTag("Player");
-        engine.createObject("ball").setTag("TheSoccerBall");
+        engine.createObject("striker").setTag(game::SceneTags::humanPlayer);
+        engine.createObject("ball").setTag(game::SceneTags::matchBall);
     }
 };
 

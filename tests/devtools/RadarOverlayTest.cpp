@@ -1,6 +1,7 @@
 #include "DevtoolsFixture.h"
 
 #include "devtools/RadarOverlay.h"
+#include "match/SceneTags.h"
 
 #include <optional>
 
@@ -52,7 +53,7 @@ TEST_F(RadarOverlayTest, APlayerShowsWhereHeStandsWithTheHumanAttackingRight) {
         {{40, 3, 10}, {95 / 110.f, 27.5f / 75}, "height does not matter"},
         {{70, 0, -50}, {1, 1}, "off the pitch: on the nearest corner"},
     };
-    GameObject& player = place("striker", "Player", {});
+    GameObject& player = place("striker", game::SceneTags::humanPlayer, {});
     for (const RadarSpot& s : spots) {
         player.transform().setPosition(s.pitchPosition);
         step();
@@ -65,15 +66,15 @@ TEST_F(RadarOverlayTest, APlayerShowsWhereHeStandsWithTheHumanAttackingRight) {
 }
 
 TEST_F(RadarOverlayTest, ShowsBothSidesWithTheirKeepersAndTheBallOnTop) {
-    place("p1", "Player", {-10, 0, 5});
-    place("p2", "Player", {10, 0, -5});
-    place("striker", "ComputerStriker", {-5, 0, 0});
-    place("midfielder", "ComputerMidfielder", {15, 0, 10});
-    place("defender", "ComputerDefender", {30, 0, -10});
+    place("p1", game::SceneTags::humanPlayer, {-10, 0, 5});
+    place("p2", game::SceneTags::humanPlayer, {10, 0, -5});
+    place("striker", game::SceneTags::computerStriker, {-5, 0, 0});
+    place("midfielder", game::SceneTags::computerMidfielder, {15, 0, 10});
+    place("defender", game::SceneTags::computerDefender, {30, 0, -10});
     place("HumanKeeper", "Untagged", {-53, 0, 0});
     place("ComputerKeeper", "Untagged", {53, 0, 0});
-    place("Ball", "TheSoccerBall", {11, 0, 0});
-    place("hidden", "Player", {0, 0, 0}).setActive(false);
+    place(game::ObjectNames::ball, game::SceneTags::matchBall, {11, 0, 0});
+    place("hidden", game::SceneTags::humanPlayer, {0, 0, 0}).setActive(false);
 
     step();
     EXPECT_EQ(dots(radar.humanColor).size(), 2u);

@@ -1,4 +1,5 @@
 #include "HumanTeamFixture.h"
+#include "match/ClipNames.h"
 
 using game::Player;
 using platform::Vec3;
@@ -78,7 +79,7 @@ TEST_F(ControlledPlayerTest, TheControlledPlayerChasesTheBallAndCarriesTheMarker
     EXPECT_NEAR(after.x - before.x, 3.25f, 1e-3f) << "5 × 0.65 units a second, straight at the ball";
     EXPECT_NEAR(after.z, 0.0f, 1e-4f);
     EXPECT_TRUE(chaser.isMoving);
-    EXPECT_TRUE(clipsOf(chaser.gameObject()).isPlaying("corriendo"));
+    EXPECT_TRUE(clipsOf(chaser.gameObject()).isPlaying(game::OutfieldClipNames::run));
     EXPECT_NEAR(highlight.transform().position().x, after.x - 3.25f / 60, 1e-3f) << "placed before the run";
     EXPECT_FLOAT_EQ(highlight.transform().position().y, 0.01f);
 }
@@ -105,7 +106,7 @@ TEST_F(ControlledPlayerTest, WithoutControlsEveryPlayerOnlyIdles) {
     step(30);
 
     EXPECT_EQ(player.transform().position(), Vec3(0, 0, 0));
-    EXPECT_TRUE(clipsOf(player.gameObject()).isPlaying("reposo"));
+    EXPECT_TRUE(clipsOf(player.gameObject()).isPlaying(game::OutfieldClipNames::idle));
 }
 
 // Stands for the throw-in or corner handler of the same object.

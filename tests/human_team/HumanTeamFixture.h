@@ -3,10 +3,12 @@
 #include "ball/BallScript.h"
 #include "hud_audio/SoundFixture.h"
 #include "human_team/Player.h"
+#include "match/ClipNames.h"
 #include "match/GameManager.h"
 #include "match/MatchClock.h"
 #include "match/PauseController.h"
 #include "match/HumanKickOff.h"
+#include "match/SceneTags.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/ClipPlayer.h"
 #include "platform/gui/Gui.h"
@@ -56,7 +58,7 @@ protected:
     game::Player& addPlayer(platform::Vec3 position,
                             game::Player::PlayerType role = game::Player::PlayerType::AttackerLeft) {
         platform::GameObject& object = engine.createObject("Player" + std::to_string(++madePlayers_));
-        object.setTag("Player");
+        object.setTag(game::SceneTags::humanPlayer);
         object.transform().setPosition(position);
         addModel(object);
         game::Player& player = object.addComponent<game::Player>();
@@ -69,7 +71,7 @@ protected:
     // A team-mate that stands where it is put: tagged like a player, with no behaviour.
     platform::GameObject& addStatue(platform::Vec3 position) {
         platform::GameObject& object = engine.createObject("Statue");
-        object.setTag("Player");
+        object.setTag(game::SceneTags::humanPlayer);
         object.transform().setPosition(position);
         return object;
     }
@@ -77,7 +79,7 @@ protected:
     // A computer player that can be tackled.
     platform::GameObject& addOpponent(platform::Vec3 position) {
         platform::GameObject& object = engine.createObject("Opponent");
-        object.setTag("ComputerStriker");
+        object.setTag(game::SceneTags::computerStriker);
         object.transform().setPosition(position);
         addModel(object);
         return object;
@@ -141,21 +143,21 @@ protected:
     game::BallScript& ballScript = *ball.getComponent<game::BallScript>();
     platform::Rigidbody& body = *ball.getComponent<platform::Rigidbody>();
     platform::TouchJoystick& joystick = makeJoystick();
-    platform::GameObject& highlight = engine.createObject("Highlight");
+    platform::GameObject& highlight = engine.createObject(game::ObjectNames::highlight);
     platform::UiSlider& slider = makeSlider();
     std::vector<platform::GameObject*> segments = makeSegments();
 
 private:
     platform::GameObject& makeBall() {
-        platform::GameObject& object = engine.createObject("Ball");
-        object.setTag("TheSoccerBall");
+        platform::GameObject& object = engine.createObject(game::ObjectNames::ball);
+        object.setTag(game::SceneTags::matchBall);
         object.addComponent<platform::Rigidbody>().setMass(ballMass);
         object.addComponent<game::BallScript>();
         return object;
     }
 
     platform::TouchJoystick& makeJoystick() {
-        platform::GameObject& object = engine.createObject("Single Joystick");
+        platform::GameObject& object = engine.createObject(game::ObjectNames::joystick);
         auto& stick = object.addComponent<platform::TouchJoystick>();
         stick.setRestRect({40, 40, 120, 120});
         return stick;
@@ -187,11 +189,11 @@ private:
     void addModel(platform::GameObject& owner) {
         platform::GameObject& model = engine.createObject("Model", &owner.transform());
         auto& clips = model.addComponent<platform::ClipPlayer>();
-        clips.addClip("reposo", clip(2.0f, platform::WrapMode::Loop));
-        clips.addClip("corriendo", clip(0.7f, platform::WrapMode::Loop));
-        clips.addClip("entrada", clip(1.0f, platform::WrapMode::Once));
-        clips.addClip("pase", clip(0.6f, platform::WrapMode::Once));
-        clips.addClip("tiro", clip(0.6f, platform::WrapMode::Once));
+        clips.addClip(game::OutfieldClipNames::idle, clip(2.0f, platform::WrapMode::Loop));
+        clips.addClip(game::OutfieldClipNames::run, clip(0.7f, platform::WrapMode::Loop));
+        clips.addClip(game::OutfieldClipNames::slideTackle, clip(1.0f, platform::WrapMode::Once));
+        clips.addClip(game::OutfieldClipNames::pass, clip(0.6f, platform::WrapMode::Once));
+        clips.addClip(game::OutfieldClipNames::shot, clip(0.6f, platform::WrapMode::Once));
     }
 
     int madePlayers_ = 0;

@@ -2,6 +2,7 @@
 
 #include "human_team/Player.h"
 #include "human_team/JoystickPictures.h"
+#include "match/SceneTags.h"
 #include "platform/core/Engine.h"
 #include "platform/gui/Gui.h"
 #include "platform/gui/UiImage.h"
@@ -38,8 +39,8 @@ protected:
         setup.joystickTexture = {picture("stick"), picture("background"), picture("stick dragged"),
                                  picture("background dragged")};
         setup.highlight = picture("ring");
-        for (std::size_t k = 0; k < setup.shotPowerSegmentCount.size(); ++k)
-            setup.shotPowerSegmentCount[k] = picture("segment" + std::to_string(k + 1));
+        for (std::size_t k = 0; k < setup.shotPowerSegmentTextures.size(); ++k)
+            setup.shotPowerSegmentTextures[k] = picture("segment" + std::to_string(k + 1));
     }
 
     static std::shared_ptr<platform::Texture> picture(const std::string& name) {
@@ -57,7 +58,7 @@ TEST_F(HumanTeamPlacementTest, TenPlayersInTheirHalfFacingTheComputersGoal) {
     const HumanTeam team = game::placeHumanTeam(engine, setup);
 
     ASSERT_EQ(team.players.size(), 10u);
-    const std::vector<platform::GameObject*> tagged = engine.findAllWithTag("Player");
+    const std::vector<platform::GameObject*> tagged = engine.findAllWithTag(game::SceneTags::humanPlayer);
     ASSERT_EQ(tagged.size(), 10u);
     std::map<Type, int> roles;
     std::set<std::string> names;
@@ -93,12 +94,12 @@ TEST_F(HumanTeamPlacementTest, TenPlayersInTheirHalfFacingTheComputersGoal) {
 TEST_F(HumanTeamPlacementTest, TheMarkerTheJoystickAndTheMeterAreInTheScene) {
     const HumanTeam team = game::placeHumanTeam(engine, setup);
 
-    platform::GameObject* marker = engine.find("Highlight");
+    platform::GameObject* marker = engine.find(game::ObjectNames::highlight);
     ASSERT_EQ(marker, team.highlight);
     ASSERT_NE(marker->getComponent<platform::MeshRenderer>(), nullptr);
     EXPECT_EQ(marker->getComponent<platform::MeshRenderer>()->material()->mainTexture(), setup.highlight);
 
-    platform::GameObject* stickObject = engine.find("Single Joystick");
+    platform::GameObject* stickObject = engine.find(game::ObjectNames::joystick);
     ASSERT_NE(stickObject, nullptr);
     EXPECT_EQ(stickObject->getComponent<platform::TouchJoystick>(), team.joystick);
     const platform::Rect rest = team.joystick->restRect();
@@ -115,14 +116,14 @@ TEST_F(HumanTeamPlacementTest, TheMarkerTheJoystickAndTheMeterAreInTheScene) {
     for (std::size_t k = 1; k < segments.size(); ++k) {
         SCOPED_TRACE(k);
         EXPECT_FALSE(segments[k]->activeSelf()) << "hidden until the button is held";
-        EXPECT_EQ(segments[k]->getComponent<platform::UiImage>()->sprite().texture, setup.shotPowerSegmentCount[k - 1]);
+        EXPECT_EQ(segments[k]->getComponent<platform::UiImage>()->sprite().texture, setup.shotPowerSegmentTextures[k - 1]);
     }
     EXPECT_FLOAT_EQ(team.shootPowerSlider->maxValue(), Player::fullShotPower);
 }
 
 TEST_F(HumanTeamPlacementTest, TheJoystickSitsOnItsBackgroundAndSwapsBothPictures) {
     const HumanTeam team = game::placeHumanTeam(engine, setup);
-    platform::GameObject& stickObject = *engine.find("Single Joystick");
+    platform::GameObject& stickObject = *engine.find(game::ObjectNames::joystick);
     const auto* controller = stickObject.getComponent<game::JoystickPictures>();
     ASSERT_EQ(controller, team.joystickPictures);
     ASSERT_NE(team.joystickBackground, nullptr);

@@ -4,6 +4,7 @@
 #include "match/GameManager.h"
 #include "match/MatchClock.h"
 #include "match/PauseController.h"
+#include "match/SceneTags.h"
 #include "platform/core/Engine.h"
 #include "platform/gui/Gui.h"
 #include "platform/gui/ViewportPicture.h"
@@ -78,7 +79,7 @@ protected:
     platform::Gui& gui = engine.addSystem<platform::Gui>(engine, input);
     platform::GameObject& backgroundObject = engine.createObject("Joystick Background");
     platform::ViewportPicture& background = backgroundObject.addComponent<platform::ViewportPicture>();
-    platform::GameObject& joystickObject = engine.createObject("Single Joystick");
+    platform::GameObject& joystickObject = engine.createObject(game::ObjectNames::joystick);
     platform::TouchJoystick& joystick = joystickObject.addComponent<platform::TouchJoystick>();
     platform::ViewportPicture& stick = joystickObject.addComponent<platform::ViewportPicture>();
     JoystickPictures& controller = joystickObject.addComponent<JoystickPictures>();

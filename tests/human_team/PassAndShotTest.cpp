@@ -1,4 +1,5 @@
 #include "HumanTeamFixture.h"
+#include "match/ClipNames.h"
 
 #include <cmath>
 #include <optional>
@@ -69,7 +70,7 @@ TEST_F(PassAndShotTest, APassHoldsTheBallForThreeTenthsOfASecond) {
     giveBall(passer.gameObject());
     passer.passBall();
     EXPECT_FLOAT_EQ(passer.progress, 1.0f);
-    EXPECT_TRUE(clipsOf(passer.gameObject()).isPlaying("pase"));
+    EXPECT_TRUE(clipsOf(passer.gameObject()).isPlaying(game::OutfieldClipNames::pass));
     step(17);
     EXPECT_TRUE(holds(passer));
     step();
@@ -100,7 +101,7 @@ TEST_F(PassAndShotTest, AShotRisesFifteenDegreesFromTheButtonAndFourAndAHalfFrom
             shooter.shootBall(2500);
             EXPECT_FLOAT_EQ(shooter.progress, 0.3f);
         }
-        EXPECT_TRUE(clipsOf(shooter.gameObject()).isPlaying("tiro"));
+        EXPECT_TRUE(clipsOf(shooter.gameObject()).isPlaying(game::OutfieldClipNames::shot));
         stepUntilBallIsFree();
 
         const Vec3 v = ballVelocity();
@@ -166,7 +167,7 @@ TEST_F(PassAndShotTest, ALoftedPassWithNobodyToReceiveItOnlyRises) {
     startScene();
     giveBall(passer.gameObject());
     passer.startSequence(passer.loftedPassSequence());
-    EXPECT_TRUE(clipsOf(passer.gameObject()).isPlaying("pase"));
+    EXPECT_TRUE(clipsOf(passer.gameObject()).isPlaying(game::OutfieldClipNames::pass));
     stepUntilBallIsFree();
 
     const Vec3 impulse = ballVelocity() * ballMass;

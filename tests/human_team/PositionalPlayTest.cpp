@@ -1,4 +1,5 @@
 #include "HumanTeamFixture.h"
+#include "match/ClipNames.h"
 
 using game::Player;
 using Type = game::Player::PlayerType;
@@ -78,14 +79,14 @@ TEST_F(PositionalPlayTest, ATeamMateRunsToItsPointThenWaitsFacingTheBall) {
     mate.targetPosition = {3, 0, 14};
     step();
     EXPECT_TRUE(mate.isMoving);
-    EXPECT_TRUE(clipsOf(mate.gameObject()).isPlaying("corriendo"));
+    EXPECT_TRUE(clipsOf(mate.gameObject()).isPlaying(game::OutfieldClipNames::run));
     EXPECT_NEAR(Vec3::distance(mate.transform().position(), {0, 0, 10}), 3.25f / 60, 1e-4f);
     EXPECT_GT(Vec3::dot(mate.transform().forward(), Vec3(3, 0, 4).normalized()), 0.9999f);
 
     step(120);
     EXPECT_LE(Vec3::distance(mate.transform().position(), {3, 0, 14}), 1.0f);
     EXPECT_FALSE(mate.isMoving);
-    EXPECT_TRUE(clipsOf(mate.gameObject()).isPlaying("reposo"));
+    EXPECT_TRUE(clipsOf(mate.gameObject()).isPlaying(game::OutfieldClipNames::idle));
     const Vec3 toBall = (ball.transform().position() - mate.transform().position()).normalized();
     EXPECT_GT(Vec3::dot(mate.transform().forward(), toBall), 0.9999f);
 }

@@ -1,4 +1,5 @@
 #include "HumanTeamFixture.h"
+#include "match/ClipNames.h"
 
 #include <cmath>
 
@@ -9,7 +10,7 @@ using platform::Vec3;
 using SteeringTest = HumanTeamFixture;
 
 namespace {
-float runClipSpeed(platform::ClipPlayer& clips) { return clips.state("corriendo")->speed(); }
+float runClipSpeed(platform::ClipPlayer& clips) { return clips.state(game::OutfieldClipNames::run)->speed(); }
 }  // namespace
 
 TEST_F(SteeringTest, TheJoystickSteersPastItsDeadZoneInTheSenseOfTheHalf) {
@@ -49,7 +50,7 @@ TEST_F(SteeringTest, TheJoystickSteersPastItsDeadZoneInTheSenseOfTheHalf) {
             EXPECT_NEAR(Vec3::distance(moved.normalized(), c.heading), 0.0f, 1e-4f);
             EXPECT_NEAR(Vec3::distance(player.transform().forward(), c.heading), 0.0f, 1e-4f);
             EXPECT_TRUE(player.isMoving);
-            EXPECT_TRUE(clipsOf(player.gameObject()).isPlaying("corriendo"));
+            EXPECT_TRUE(clipsOf(player.gameObject()).isPlaying(game::OutfieldClipNames::run));
         } else {
             EXPECT_EQ(player.transform().position(), Vec3(0, 0, 0));
             EXPECT_EQ(player.transform().rotation(), platform::Quat::identity());
@@ -67,7 +68,7 @@ TEST_F(SteeringTest, AHolderWithAnIdleJoystickStandsStill) {
     step(30);
     EXPECT_EQ(player.transform().position(), Vec3(5, 0, 5));
     EXPECT_FALSE(player.isMoving);
-    EXPECT_TRUE(clipsOf(player.gameObject()).isPlaying("reposo"));
+    EXPECT_TRUE(clipsOf(player.gameObject()).isPlaying(game::OutfieldClipNames::idle));
 }
 
 TEST_F(SteeringTest, TenSecondsOfSprintPerSceneAndNeverMore) {

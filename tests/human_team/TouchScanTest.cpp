@@ -1,4 +1,5 @@
 #include "HumanTeamFixture.h"
+#include "match/ClipNames.h"
 
 using game::Player;
 using platform::Rect;
@@ -118,7 +119,7 @@ TEST_F(TouchScanTest, ATackleNeedsThreeSecondsSinceTheLastAndTheHolderWithinOne)
         step();
 
         EXPECT_FALSE(player.tackleButtonPressed);
-        EXPECT_EQ(clipsOf(holder).isPlaying("entrada"), c.tackles);
+        EXPECT_EQ(clipsOf(holder).isPlaying(game::OutfieldClipNames::slideTackle), c.tackles);
         EXPECT_EQ(holds(player), c.tackles);
         if (c.tackles) {
             EXPECT_FLOAT_EQ(player.lastTackleTime, releaseTime);
@@ -144,7 +145,7 @@ TEST_F(TouchScanTest, ATackleTheBallRefusesStillCountsAsAnAttempt) {
     input.releaseTouch(0);
     step();
 
-    EXPECT_TRUE(clipsOf(holder).isPlaying("entrada"));
+    EXPECT_TRUE(clipsOf(holder).isPlaying(game::OutfieldClipNames::slideTackle));
     EXPECT_FALSE(holds(player));
     EXPECT_FLOAT_EQ(player.lastTackleTime, engine.clock().time());
 }

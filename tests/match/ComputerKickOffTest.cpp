@@ -1,5 +1,6 @@
 #include "ai_team/AiTeamFixture.h"
 
+#include "match/ClipNames.h"
 #include "match/KickOffPlacement.h"
 #include "match/ComputerKickOff.h"
 #include "match/HumanKickOff.h"
@@ -55,11 +56,11 @@ TEST_F(ComputerKickOffTest, TheStrikerPassesASecondAfterReachingTheSpotAndPlayIs
     // The arrival is seen at the next physics step, one frame or so later.
     runFor(ComputerKickOff::kickOffDelay - 0.05f);
     EXPECT_FALSE(match().playIsLive);
-    EXPECT_FALSE(playing(striker.gameObject(), "pase"));
+    EXPECT_FALSE(playing(striker.gameObject(), game::OutfieldClipNames::pass));
     runFor(0.1f);
     EXPECT_TRUE(match().playIsLive);
     EXPECT_TRUE(match().periodIsRunning);
-    EXPECT_TRUE(playing(striker.gameObject(), "pase"));
+    EXPECT_TRUE(playing(striker.gameObject(), game::OutfieldClipNames::pass));
     ASSERT_TRUE(stepUntil([&] { return ballVelocity() != Vec3{}; }, game::ComputerStriker::kickDelay + 0.05f));
     expectPassToTheMate();
 }

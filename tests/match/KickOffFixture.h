@@ -1,10 +1,12 @@
 #pragma once
 
 #include "hud_audio/SoundFixture.h"
+#include "match/ClipNames.h"
 #include "match/GameManager.h"
 #include "match/KickOffPlacement.h"
 #include "match/PauseController.h"
 #include "match/HumanKickOff.h"
+#include "match/SceneTags.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/ClipPlayer.h"
 #include "platform/gui/Gui.h"
@@ -89,16 +91,16 @@ protected:
     platform::Vec3 onePass() const {
         return (receiverPlace - centreSpot).normalized() * (game::HumanKickOff::passImpulse / ballMass);
     }
-    bool takerPasses() const { return takerClips.isPlaying("pase"); }
+    bool takerPasses() const { return takerClips.isPlaying(game::OutfieldClipNames::pass); }
 
     platform::GameObject& makePlayer(const char* name, platform::Vec3 position) {
         platform::GameObject& object = engine.createObject(name);
-        object.setTag("Player");
+        object.setTag(game::SceneTags::humanPlayer);
         object.transform().setPosition(position);
         auto& clips = engine.createObject("Model", &object.transform()).addComponent<platform::ClipPlayer>();
-        clips.addClip("reposo", std::make_shared<platform::AnimationClip>(2.0f, platform::WrapMode::Loop));
-        clips.addClip("pase", std::make_shared<platform::AnimationClip>(0.6f, platform::WrapMode::Once));
-        clips.play("reposo");
+        clips.addClip(game::OutfieldClipNames::idle, std::make_shared<platform::AnimationClip>(2.0f, platform::WrapMode::Loop));
+        clips.addClip(game::OutfieldClipNames::pass, std::make_shared<platform::AnimationClip>(0.6f, platform::WrapMode::Once));
+        clips.play(game::OutfieldClipNames::idle);
         return object;
     }
 
@@ -114,8 +116,8 @@ protected:
 
 private:
     platform::GameObject& makeBall() {
-        platform::GameObject& object = engine.createObject("Ball");
-        object.setTag("TheSoccerBall");
+        platform::GameObject& object = engine.createObject(game::ObjectNames::ball);
+        object.setTag(game::SceneTags::matchBall);
         object.transform().setPosition(centreSpot);
         object.addComponent<platform::Rigidbody>().setMass(ballMass);
         return object;

@@ -1,6 +1,6 @@
 #include "content/scenes/CrowdPlacement.h"
 
-#include "ball/Crowd.h"
+#include "ball/Spectator.h"
 #include "content/models/SpectatorModel.h"
 #include "content/stadium/Seat.h"
 #include "platform/core/Engine.h"
@@ -14,7 +14,7 @@ platform::GameObject& placeCrowd(platform::Engine& engine, std::span<const conte
         platform::GameObject& spectator = content::SpectatorModel::build(engine, &crowd.transform(), look++);
         spectator.transform().setPosition(seat.position);
         spectator.transform().setRotation(seat.rotation);
-        spectator.addComponent<Crowd>();
+        spectator.addComponent<Spectator>();
     }
     return crowd;
 }

@@ -13,7 +13,7 @@ struct Seat;
 
 namespace game {
 
-// One spectator on every seat, under an object "Crowd", each with an Crowd that
+// One spectator on every seat, under an object "Crowd", each with a Spectator that
 // keeps it reacting. Returns the crowd's object.
 platform::GameObject& placeCrowd(platform::Engine& engine, std::span<const content::Seat> seats);
 

@@ -8,6 +8,7 @@
 #include "content/stadium/GoalFrame.h"
 #include "content/stadium/GoalParts.h"
 #include "match/MatchDialogs.h"
+#include "match/SceneTags.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/physics/BoxCollider.h"
@@ -174,7 +175,7 @@ GameObject& placeActcamera(platform::Engine& engine, GameObject& goal) {
 
 NetBallFollower& placeNetBall(platform::Engine& engine, GameObject& ball) {
     GameObject& object = engine.createObject("NetBall");
-    object.setTag("Ball");
+    object.setTag(game::SceneTags::netBulger);
     object.transform().setPosition(ball.transform().position());
     object.addComponent<platform::Rigidbody>().setKinematic(true);
     auto& sphere = object.addComponent<platform::SphereCollider>();

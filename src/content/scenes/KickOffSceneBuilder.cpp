@@ -8,7 +8,9 @@
 #include "content/scenes/SceneSound.h"
 #include "content/stadium/PitchBuilder.h"
 #include "content/stadium/SkyDome.h"
+#include "match/ClipNames.h"
 #include "match/KickOffPlacement.h"
+#include "match/SceneTags.h"
 #include "platform/animation/ClipPlayer.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
@@ -22,7 +24,7 @@ namespace {
 void showKit(GameObject& model, Vec3 spot) {
     model.transform().setPosition(spot);
     model.transform().setEulerAngles({0, 180, 0});  // facing the camera
-    if (auto* clips = model.getComponent<ClipPlayer>()) clips->play("reposo");
+    if (auto* clips = model.getComponent<ClipPlayer>()) clips->play(game::OutfieldClipNames::idle);
 }
 
 // The keeper's kit of the team whose outfield kit this is.
@@ -53,9 +55,9 @@ void KickOffSceneBuilder::build(Engine& engine) {
     SkyDome::build(engine, nullptr);
     showKit(GoalkeeperModel::build(engine, nullptr, KitSide::Player, "PlayerGoalkeeper"), {-3.0f, 0, 2});
     showKit(PlayerModel::build(engine, nullptr, KitSide::Player, "HumanPlayer"), {-1.2f, 0, 0});
-    showKit(PlayerModel::build(engine, nullptr, KitSide::Computer, "ComputerPlayer", 3), {1.2f, 0, 0});
+    showKit(PlayerModel::build(engine, nullptr, KitSide::Computer, game::ObjectNames::computerPlayer, 3), {1.2f, 0, 0});
     showKit(GoalkeeperModel::build(engine, nullptr, KitSide::Computer, "OpponentGoalkeeper"), {3.0f, 0, 2});
-    GameObject& cam = engine.createObject("Main Camera");
+    GameObject& cam = engine.createObject(game::ObjectNames::mainCamera);
     cam.transform().setPosition({0, 1.6f, -6.5f});
     cam.transform().lookAt({0, 0.9f, 0});
     Camera& camera = cam.addComponent<Camera>();

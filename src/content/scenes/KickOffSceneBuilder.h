@@ -1,5 +1,7 @@
 #pragma once
 
+#include "match/SceneNames.h"
+
 namespace platform {
 class Engine;
 }
@@ -10,7 +12,7 @@ namespace content {
 // outfield and keeper, side by side on a strip of grass.
 class KickOffSceneBuilder {
 public:
-    static constexpr const char* name = "KickOffScene";
+    static constexpr const char* name = game::SceneNames::kickOff;
     static void build(platform::Engine& engine);
 };
 

@@ -22,9 +22,11 @@
 #include "ball/BallScript.h"
 #include "human_team/HumanTeamPlacement.h"
 #include "human_team/Player.h"
+#include "match/ClipNames.h"
 #include "match/MatchClockPlacement.h"
 #include "match/KickOffPlacement.h"
 #include "match/MatchDialogs.h"
+#include "match/SceneTags.h"
 #include "platform/animation/ClipPlayer.h"
 #include "platform/core/Engine.h"
 #include "platform/gui/GuiStyle.h"
@@ -42,7 +44,7 @@ constexpr std::size_t seatsPerSpectator = 3;
 void standInFormation(GameObject& model, Vec3 spot, float yaw) {
     model.transform().setPosition(spot);
     model.transform().setEulerAngles({0, yaw, 0});
-    if (auto* clips = model.getComponent<ClipPlayer>()) clips->play("reposo");
+    if (auto* clips = model.getComponent<ClipPlayer>()) clips->play(game::OutfieldClipNames::idle);
 }
 
 game::HumanTeamSetup humanTeamSetup(Engine& engine) {
@@ -62,7 +64,7 @@ game::HumanTeamSetup humanTeamSetup(Engine& engine) {
     setup.joystickTexture = pictures.joystick();
     setup.highlight = pictures.highlight();
     for (int step = 1; step <= ControlPictures::shotPowerSteps; ++step)
-        setup.shotPowerSegmentCount[static_cast<std::size_t>(step - 1)] = pictures.shotPowerSegment(step);
+        setup.shotPowerSegmentTextures[static_cast<std::size_t>(step - 1)] = pictures.shotPowerSegment(step);
     return setup;
 }
 
@@ -134,7 +136,7 @@ void placeGround(Engine& engine) {
 // camera under it keeps the rig's heading and tilt and follows the ball.
 Camera& placeCameraRig(Engine& engine, const game::MatchDialogs& dialogs) {
     GameObject& rig = engine.createObject("MatchCameraRig");
-    GameObject& cam = engine.createObject("Main Camera", &rig.transform());
+    GameObject& cam = engine.createObject(game::ObjectNames::mainCamera, &rig.transform());
     Camera& camera = cam.addComponent<Camera>();
     camera.setFieldOfView(36);
     camera.setClipPlanes(0.5f, 900);

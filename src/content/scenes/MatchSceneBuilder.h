@@ -1,5 +1,7 @@
 #pragma once
 
+#include "match/SceneNames.h"
+
 namespace platform {
 class Engine;
 }
@@ -10,7 +12,7 @@ namespace content {
 // crowd, the audio manager, the half's controller on the TV camera rig, and its dialogs.
 class MatchSceneBuilder {
 public:
-    static constexpr const char* name = "MatchScene";
+    static constexpr const char* name = game::SceneNames::match;
     // The scene's quickHalf value: false in the game; the command line's --quick-half sets
     // it so that a whole half can be watched in under a minute.
     static inline bool quickHalf = false;

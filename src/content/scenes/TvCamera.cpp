@@ -1,5 +1,6 @@
 #include "content/scenes/TvCamera.h"
 
+#include "match/SceneTags.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Mathf.h"
@@ -11,7 +12,7 @@ namespace content {
 using platform::Vec3;
 
 void TvCamera::start() {
-    if (platform::GameObject* ball = engine().findWithTag("TheSoccerBall")) ball_ = &ball->transform();
+    if (platform::GameObject* ball = engine().findWithTag(game::SceneTags::matchBall)) ball_ = &ball->transform();
     transform().setPosition(watchedPoint() - transform().forward() * viewDistance);
 }
 

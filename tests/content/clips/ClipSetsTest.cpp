@@ -5,6 +5,7 @@
 #include "content/clips/OutfieldClips.h"
 #include "content/models/PlayerSkeleton.h"
 #include "content/models/SpectatorSkeleton.h"
+#include "match/ClipNames.h"
 
 #include <gtest/gtest.h>
 
@@ -58,37 +59,37 @@ TEST(ClipSets, EveryClipTheGamePlaysIsThereWithItsWrap) {
     const ClipSet& celebration = CelebrationClips::get();
     const ClipSet& crowd = CrowdClips::get();
     const WrapCase cases[] = {
-        {outfield, "reposo", WrapMode::Loop},
-        {outfield, "corriendo", WrapMode::Loop},
-        {outfield, "entrada", WrapMode::Once},
-        {outfield, "pase", WrapMode::Once},
-        {outfield, "tiro", WrapMode::Once},
-        {outfield, "saque_esquina", WrapMode::Once},
-        {outfield, "saque_banda", WrapMode::Once},
-        {outfield, "pasos_atras", WrapMode::Loop},
-        {keeper, "reposo", WrapMode::Loop},
-        {keeper, "corriendo", WrapMode::Loop},
-        {keeper, "saque_esquina", WrapMode::Once},
-        {keeper, "portero_parada_frontal_rasa", WrapMode::Once},
-        {keeper, "portero_levanta_balon", WrapMode::Once},
-        {keeper, "portero_guardia_izquierda", WrapMode::Loop},
-        {keeper, "portero_guardia_derecha", WrapMode::Loop},
-        {keeper, "portero_guardia_reposo", WrapMode::Loop},
-        {keeper, "portero_despeje_lateral_izquierdo_raso", WrapMode::Once},
-        {keeper, "portero_despeje_lateral_izquierdo_alto", WrapMode::Once},
-        {keeper, "portero_despeje_lateral_derecho_raso", WrapMode::Once},
-        {keeper, "portero_despeje_lateral_derecho_alto", WrapMode::Once},
+        {outfield, game::OutfieldClipNames::idle, WrapMode::Loop},
+        {outfield, game::OutfieldClipNames::run, WrapMode::Loop},
+        {outfield, game::OutfieldClipNames::slideTackle, WrapMode::Once},
+        {outfield, game::OutfieldClipNames::pass, WrapMode::Once},
+        {outfield, game::OutfieldClipNames::shot, WrapMode::Once},
+        {outfield, game::OutfieldClipNames::cornerKick, WrapMode::Once},
+        {outfield, game::OutfieldClipNames::throwIn, WrapMode::Once},
+        {outfield, game::OutfieldClipNames::backpedal, WrapMode::Loop},
+        {keeper, game::GoalkeeperClipNames::idle, WrapMode::Loop},
+        {keeper, game::GoalkeeperClipNames::run, WrapMode::Loop},
+        {keeper, game::GoalkeeperClipNames::goalKick, WrapMode::Once},
+        {keeper, game::GoalkeeperClipNames::smother, WrapMode::Once},
+        {keeper, game::GoalkeeperClipNames::lift, WrapMode::Once},
+        {keeper, game::GoalkeeperClipNames::shuffleLeft, WrapMode::Loop},
+        {keeper, game::GoalkeeperClipNames::shuffleRight, WrapMode::Loop},
+        {keeper, game::GoalkeeperClipNames::guard, WrapMode::Loop},
+        {keeper, game::GoalkeeperClipNames::lowDiveLeft, WrapMode::Once},
+        {keeper, game::GoalkeeperClipNames::highDiveLeft, WrapMode::Once},
+        {keeper, game::GoalkeeperClipNames::lowDiveRight, WrapMode::Once},
+        {keeper, game::GoalkeeperClipNames::highDiveRight, WrapMode::Once},
         // Queued one after the other: the first two must end, the last one keeps moving.
-        {celebration, "Anim_Soccer_happy_run_and_hand_move", WrapMode::Once},
-        {celebration, "Anim_Soccer_happy_after_running", WrapMode::Once},
-        {celebration, "Anim_Soccer_happy_after_running_02", WrapMode::Loop},
+        {celebration, game::CelebrationClipNames::runWaving, WrapMode::Once},
+        {celebration, game::CelebrationClipNames::armsSpread, WrapMode::Once},
+        {celebration, game::CelebrationClipNames::fistPumps, WrapMode::Loop},
         // A looping reaction would never end, and the crowd would never pick another.
-        {crowd, "idle", WrapMode::Once},
-        {crowd, "applause", WrapMode::Once},
-        {crowd, "applause2", WrapMode::Once},
-        {crowd, "celebration", WrapMode::Once},
-        {crowd, "celebration2", WrapMode::Once},
-        {crowd, "celebration3", WrapMode::Once},
+        {crowd, game::CrowdClipNames::idle, WrapMode::Once},
+        {crowd, game::CrowdClipNames::applause, WrapMode::Once},
+        {crowd, game::CrowdClipNames::applauseOverhead, WrapMode::Once},
+        {crowd, game::CrowdClipNames::armsUpHops, WrapMode::Once},
+        {crowd, game::CrowdClipNames::scarfWave, WrapMode::Once},
+        {crowd, game::CrowdClipNames::armPumps, WrapMode::Once},
     };
     std::map<const ClipSet*, std::size_t> expected;
     for (const WrapCase& c : cases) {
@@ -109,11 +110,11 @@ TEST(ClipSets, KicksStrikeWhenTheGameReleasesTheBall) {
         float strike;
     };
     const KickCase cases[] = {
-        {OutfieldClips::get(), "pase", 0.3f},
-        {OutfieldClips::get(), "tiro", 0.3f},
-        {OutfieldClips::get(), "saque_esquina", 0.95f},
+        {OutfieldClips::get(), game::OutfieldClipNames::pass, 0.3f},
+        {OutfieldClips::get(), game::OutfieldClipNames::shot, 0.3f},
+        {OutfieldClips::get(), game::OutfieldClipNames::cornerKick, 0.95f},
         // The goal kick strikes on the first frame past half the clip.
-        {GoalkeeperClips::get(), "saque_esquina", GoalkeeperClips::goalKickLength * 0.5f},
+        {GoalkeeperClips::get(), game::GoalkeeperClipNames::goalKick, GoalkeeperClips::goalKickLength * 0.5f},
     };
     for (const KickCase& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(c.strike));
@@ -136,7 +137,7 @@ TEST(ClipSets, GoalKickRunUpEndsJustBehindTheBall) {
 }
 
 TEST(ClipSets, ThrowInHoldsTheBallOverTheHeadAndLetsGoInFront) {
-    const ClipSampling clip = playerSampling(OutfieldClips::get(), "saque_banda");
+    const ClipSampling clip = playerSampling(OutfieldClips::get(), game::OutfieldClipNames::throwIn);
     const Vec3 held = gripAt(clip, 0);
     EXPECT_GT(held.y, 1.75f);
     EXPECT_LT(held.z, 0.05f);
@@ -149,7 +150,7 @@ TEST(ClipSets, ThrowInHoldsTheBallOverTheHeadAndLetsGoInFront) {
 }
 
 TEST(ClipSets, RunningSwingsArmsAgainstLegs) {
-    const ClipSampling clip = playerSampling(OutfieldClips::get(), "corriendo");
+    const ClipSampling clip = playerSampling(OutfieldClips::get(), game::OutfieldClipNames::run);
     for (float t : {0.0f, OutfieldClips::runCycle / 2}) {
         SCOPED_TRACE(t);
         const float rightFootAhead = clip.pointAt(t, i(J::RightBoot), toe).z - clip.pointAt(t, i(J::LeftBoot), toe).z;
@@ -158,7 +159,7 @@ TEST(ClipSets, RunningSwingsArmsAgainstLegs) {
         EXPECT_GT(std::fabs(rightFootAhead), 0.4f);
         EXPECT_GT(rightFootAhead * leftHandAhead, 0) << "the arm opposite the leading leg leads";
     }
-    EXPECT_NEAR(clipOf(OutfieldClips::get(), "corriendo").length(), 0.7f, 0.05f);
+    EXPECT_NEAR(clipOf(OutfieldClips::get(), game::OutfieldClipNames::run).length(), 0.7f, 0.05f);
 }
 
 TEST(ClipSets, LoopsEndOnTheirFirstPose) {
@@ -180,10 +181,10 @@ TEST(ClipSets, DivesStretchToTheirSide) {
         bool high;
     };
     const DiveCase cases[] = {
-        {"portero_despeje_lateral_izquierdo_raso", -1, false},
-        {"portero_despeje_lateral_izquierdo_alto", -1, true},
-        {"portero_despeje_lateral_derecho_raso", 1, false},
-        {"portero_despeje_lateral_derecho_alto", 1, true},
+        {game::GoalkeeperClipNames::lowDiveLeft, -1, false},
+        {game::GoalkeeperClipNames::highDiveLeft, -1, true},
+        {game::GoalkeeperClipNames::lowDiveRight, 1, false},
+        {game::GoalkeeperClipNames::highDiveRight, 1, true},
     };
     for (const DiveCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -201,11 +202,11 @@ TEST(ClipSets, DivesStretchToTheirSide) {
 }
 
 TEST(ClipSets, KeeperGathersLowAndHoldsTheBallAtTheChest) {
-    const ClipSampling smother = playerSampling(GoalkeeperClips::get(), "portero_parada_frontal_rasa");
+    const ClipSampling smother = playerSampling(GoalkeeperClips::get(), game::GoalkeeperClipNames::smother);
     const Vec3 onTheBall = gripAt(smother, smother.times(2).back());
     EXPECT_LT(onTheBall.y, 0.5f);
     EXPECT_GT(onTheBall.z, 0.3f);
-    const ClipSampling lift = playerSampling(GoalkeeperClips::get(), "portero_levanta_balon");
+    const ClipSampling lift = playerSampling(GoalkeeperClips::get(), game::GoalkeeperClipNames::lift);
     const Vec3 held = gripAt(lift, lift.times(2).back());
     EXPECT_GT(held.y, 1.0f);
     EXPECT_LT(held.y, 1.45f);
@@ -228,12 +229,12 @@ TEST(ClipSets, NoPlayerClipSinksIntoThePitch) {
 }
 
 TEST(ClipSets, StandingClipsKeepAFootOnTheGround) {
-    const Named cases[] = {{&OutfieldClips::get(), "reposo"},
-                           {&OutfieldClips::get(), "corriendo"},
-                           {&OutfieldClips::get(), "pasos_atras"},
-                           {&GoalkeeperClips::get(), "reposo"},
-                           {&GoalkeeperClips::get(), "portero_guardia_reposo"},
-                           {&GoalkeeperClips::get(), "portero_guardia_izquierda"}};
+    const Named cases[] = {{&OutfieldClips::get(), game::OutfieldClipNames::idle},
+                           {&OutfieldClips::get(), game::OutfieldClipNames::run},
+                           {&OutfieldClips::get(), game::OutfieldClipNames::backpedal},
+                           {&GoalkeeperClips::get(), game::GoalkeeperClipNames::idle},
+                           {&GoalkeeperClips::get(), game::GoalkeeperClipNames::guard},
+                           {&GoalkeeperClips::get(), game::GoalkeeperClipNames::shuffleLeft}};
     const Skeleton& skeleton = PlayerSkeleton::get();
     for (const Named& c : cases) {
         SCOPED_TRACE(c.name);

@@ -8,6 +8,7 @@
 #include "content/models/PlayerModel.h"
 #include "content/models/SpectatorModel.h"
 #include "content/pictures/KitLayout.h"
+#include "match/SceneTags.h"
 #include "platform/animation/ClipPlayer.h"
 #include "platform/core/Engine.h"
 #include "platform/render/MeshRenderer.h"
@@ -131,8 +132,8 @@ TEST_F(PeopleModels, FootballersStandAbout1Point8TallOnTheirFeet) {
 TEST_F(PeopleModels, PlacedModelsStandWhereTheirRootIs) {
     GameObject& team = engine.createObject("Team");
     team.transform().setPosition({10, 0, -4});
-    GameObject& player = PlayerModel::build(engine, &team.transform(), KitSide::Computer, "ComputerPlayer");
-    EXPECT_EQ(player.name(), "ComputerPlayer");
+    GameObject& player = PlayerModel::build(engine, &team.transform(), KitSide::Computer, game::ObjectNames::computerPlayer);
+    EXPECT_EQ(player.name(), game::ObjectNames::computerPlayer);
     EXPECT_EQ(player.transform().parent(), &team.transform());
     EXPECT_NEAR(part(player, "LeftShoe")->transform().position().x, 10 - 0.1f, 0.02f);
     EXPECT_LT(part(player, "LeftShoe")->transform().position().z, -3.8f);

@@ -3,6 +3,7 @@
 #include "hud_audio/AudioManager.h"
 #include "match/GameManager.h"
 #include "match/MatchClock.h"
+#include "match/SceneTags.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SilentAudioBackend.h"
 #include "platform/core/Engine.h"
@@ -43,10 +44,10 @@ TEST_F(MatchSceneTest, HoldsTheBallTheCameraTheHalfsControllerAndTheSound) {
     engine.loadScene(content::MatchSceneBuilder::name);
     engine.step(1.0f / 60);
     engine.step(1.0f / 60);
-    GameObject* ball = engine.findWithTag("TheSoccerBall");
+    GameObject* ball = engine.findWithTag(game::SceneTags::matchBall);
     ASSERT_NE(ball, nullptr);
     EXPECT_NEAR(ball->transform().position().y, 0.15773f, 1e-3f);
-    GameObject* camera = engine.find("Main Camera");
+    GameObject* camera = engine.find(game::ObjectNames::mainCamera);
     ASSERT_NE(camera, nullptr);
     EXPECT_TRUE(camera->getComponent<Camera>()->enabled());
     ASSERT_NE(camera->transform().parent(), nullptr);
@@ -64,7 +65,7 @@ TEST_F(MatchSceneTest, SecondHalfTurnsTheViewToTheOtherSide) {
     game::GameManager::shared().isFirstHalf = false;
     engine.loadScene(content::MatchSceneBuilder::name);
     for (int i = 0; i < 120; ++i) engine.step(1.0f / 60);
-    GameObject* camera = engine.find("Main Camera");
+    GameObject* camera = engine.find(game::ObjectNames::mainCamera);
     ASSERT_NE(camera, nullptr);
     EXPECT_GT(camera->transform().position().z, 30);
     EXPECT_LT(camera->transform().forward().z, 0);

@@ -2,6 +2,7 @@
 
 #include "content/stadium/BallModel.h"
 #include "content/stadium/StadiumTextures.h"
+#include "match/SceneTags.h"
 
 #include <cmath>
 
@@ -38,7 +39,7 @@ protected:
 };
 
 TEST_F(BallModelTest, RestsOnTheGrassWithTheSetPieceHeightAsItsRadius) {
-    EXPECT_EQ(ball.name(), "Ball");
+    EXPECT_EQ(ball.name(), game::ObjectNames::ball);
     EXPECT_FLOAT_EQ(BallModel::radius, 0.15773f);
     EXPECT_NEAR(ball.transform().position().y, 0.15773f, 1e-6f);
     EXPECT_NEAR(stage::worldBounds(renderer).min.y, 0, 1e-3f);

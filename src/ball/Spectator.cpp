@@ -1,4 +1,4 @@
-#include "ball/Crowd.h"
+#include "ball/Spectator.h"
 
 #include "platform/animation/ClipPlayer.h"
 #include "platform/core/GameObject.h"
@@ -7,13 +7,13 @@
 
 namespace game {
 
-void Crowd::awake() {
+void Spectator::awake() {
     clips_ = gameObject().getComponent<platform::ClipPlayer>();
     if (!clips_)
-        platform::Log::warning("Crowd on '" + gameObject().name() + "' has no clip player; it stays still");
+        platform::Log::warning("Spectator on '" + gameObject().name() + "' has no clip player; it stays still");
 }
 
-void Crowd::update() {
+void Spectator::update() {
     if (!clips_ || clips_->isPlaying(currentAnimation)) return;
     const int pick = random().rangeInclusive(0, static_cast<int>(reactions.size()) - 1);
     currentAnimation = reactions[static_cast<std::size_t>(pick)];
