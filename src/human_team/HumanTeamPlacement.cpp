@@ -73,10 +73,10 @@ void dressButtons(Player& player, const HumanTeamSetup& setup) {
     player.passButton = setup.passButton;
     player.shootButton = setup.shootButton;
     player.tackleButton = setup.tackleButton;
-    player.sprintButtonSel = setup.sprintButtonSel;
-    player.passButtonSel = setup.passButtonSel;
-    player.shootButtonSel = setup.shootButtonSel;
-    player.tackleButtonSel = setup.tackleButtonSel;
+    player.sprintButtonPressedPicture = setup.sprintButtonPressedPicture;
+    player.passButtonPressedPicture = setup.passButtonPressedPicture;
+    player.shootButtonPressedPicture = setup.shootButtonPressedPicture;
+    player.tackleButtonPressedPicture = setup.tackleButtonPressedPicture;
 }
 
 Player& placePlayer(platform::Engine& engine, const HumanTeamSetup& setup, int slot) {

@@ -29,7 +29,7 @@ struct HumanTeamSetup {
     std::function<void(platform::Transform& parent, int slot)> buildPlayerModel;
 
     std::shared_ptr<platform::Texture> sprintButton, passButton, shootButton, tackleButton;
-    std::shared_ptr<platform::Texture> sprintButtonSel, passButtonSel, shootButtonSel, tackleButtonSel;
+    std::shared_ptr<platform::Texture> sprintButtonPressedPicture, passButtonPressedPicture, shootButtonPressedPicture, tackleButtonPressedPicture;
     // The joystick's pictures: stick at rest, background at rest, stick dragged, background
     // dragged.
     std::array<std::shared_ptr<platform::Texture>, 4> joystickTexture;

@@ -533,13 +533,13 @@ Vec3 Player::ballPosition() const { return theBall->transform().position(); }
 void Player::onGUI() {
     if (!controlsLive() || !GameManager::shared().playIsLive) return;
     if (hasTheBall()) {
-        drawButton(sprintButtonRect, sprintButtonPressed, sprintButton, sprintButtonSel);
-        drawButton(passButtonRect, passButtonPressed, passButton, passButtonSel);
-        drawButton(shootButtonRect, shootButtonPressed, shootButton, shootButtonSel);
+        drawButton(sprintButtonRect, sprintButtonPressed, sprintButton, sprintButtonPressedPicture);
+        drawButton(passButtonRect, passButtonPressed, passButton, passButtonPressedPicture);
+        drawButton(shootButtonRect, shootButtonPressed, shootButton, shootButtonPressedPicture);
         runShotPowerMeter();
     } else if (isControlled()) {
-        drawButton(sprintButtonRect, sprintButtonPressed, sprintButton, sprintButtonSel);
-        if (tackleRested()) drawButton(tackleButtonRect, tackleButtonPressed, tackleButton, tackleButtonSel);
+        drawButton(sprintButtonRect, sprintButtonPressed, sprintButton, sprintButtonPressedPicture);
+        if (tackleRested()) drawButton(tackleButtonRect, tackleButtonPressed, tackleButton, tackleButtonPressedPicture);
     }
 }
 

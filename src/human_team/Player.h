@@ -83,7 +83,7 @@ public:
 
     // Button pictures, not pressed and pressed.
     std::shared_ptr<const platform::Texture> sprintButton, passButton, shootButton, tackleButton;
-    std::shared_ptr<const platform::Texture> sprintButtonSel, passButtonSel, shootButtonSel, tackleButtonSel;
+    std::shared_ptr<const platform::Texture> sprintButtonPressedPicture, passButtonPressedPicture, shootButtonPressedPicture, tackleButtonPressedPicture;
     // Whether a finger holds the button now.
     bool sprintButtonPressed = false, passButtonPressed = false, shootButtonPressed = false,
          tackleButtonPressed = false;

@@ -45,7 +45,7 @@ public:
     std::int32_t gameTime = 0;
     std::string playerTeamName = "PlayerTeam";
     std::string playerTeamShortName = "PTM";
-    std::shared_ptr<platform::Texture> cloth;
+    std::shared_ptr<platform::Texture> playerKit;
     std::shared_ptr<platform::Texture> opponentKit;
     std::string opponentTeamName = "OpponentTeam";
     std::string opponentTeamShortName = "OTM";

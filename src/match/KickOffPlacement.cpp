@@ -42,12 +42,12 @@ ComputerKickOff& placeComputerKickOff(platform::GameObject& striker, platform::V
 
 KitDresser& placeKitDresser(platform::Engine& engine, KickOffKits kits) {
     auto& dresser = engine.createObject("KitDresser").addComponent<KitDresser>();
-    dresser.Team1Material = std::move(kits.playerOutfield);
-    dresser.Team2Material = std::move(kits.computerOutfield);
-    dresser.Team1HDMaterial = std::move(kits.playerCloseup);
-    dresser.Team2HDMaterial = std::move(kits.computerCloseup);
-    dresser.Team1KeeperMaterial = std::move(kits.playerKeeper);
-    dresser.Team2KeeperMaterial = std::move(kits.computerKeeper);
+    dresser.playerOutfieldMaterial = std::move(kits.playerOutfield);
+    dresser.computerOutfieldMaterial = std::move(kits.computerOutfield);
+    dresser.playerCloseUpMaterial = std::move(kits.playerCloseup);
+    dresser.computerCloseUpMaterial = std::move(kits.computerCloseup);
+    dresser.playerKeeperMaterial = std::move(kits.playerKeeper);
+    dresser.computerKeeperMaterial = std::move(kits.computerKeeper);
     dresser.keeperKitOf = std::move(kits.keeperKitOf);
     return dresser;
 }

@@ -10,12 +10,12 @@ namespace game {
 
 void KitDresser::start() {
     const GameManager& match = GameManager::shared();
-    dress(Team1Material, match.cloth, "the human's kit");
-    dress(Team2Material, match.opponentKit, "the computer's kit");
-    dress(Team1HDMaterial, match.playerCloseUpKit, "the human's high-detail kit");
-    dress(Team2HDMaterial, match.opponentCloseUpKit, "the computer's high-detail kit");
-    dress(Team1KeeperMaterial, keeperKitFor(match.cloth), "the human's keeper kit");
-    dress(Team2KeeperMaterial, keeperKitFor(match.opponentKit), "the computer's keeper kit");
+    dress(playerOutfieldMaterial, match.playerKit, "the human's kit");
+    dress(computerOutfieldMaterial, match.opponentKit, "the computer's kit");
+    dress(playerCloseUpMaterial, match.playerCloseUpKit, "the human's high-detail kit");
+    dress(computerCloseUpMaterial, match.opponentCloseUpKit, "the computer's high-detail kit");
+    dress(playerKeeperMaterial, keeperKitFor(match.playerKit), "the human's keeper kit");
+    dress(computerKeeperMaterial, keeperKitFor(match.opponentKit), "the computer's keeper kit");
 }
 
 void KitDresser::dress(const std::shared_ptr<platform::Material>& material,

@@ -23,12 +23,12 @@ public:
     using KeeperKitLookup = std::function<std::shared_ptr<platform::Texture>(const platform::Texture& outfieldKit)>;
 
     // The human's team (1) and the computer's (2): outfield, high-detail close-up, keeper.
-    std::shared_ptr<platform::Material> Team1Material;
-    std::shared_ptr<platform::Material> Team2Material;
-    std::shared_ptr<platform::Material> Team1HDMaterial;
-    std::shared_ptr<platform::Material> Team2HDMaterial;
-    std::shared_ptr<platform::Material> Team1KeeperMaterial;
-    std::shared_ptr<platform::Material> Team2KeeperMaterial;
+    std::shared_ptr<platform::Material> playerOutfieldMaterial;
+    std::shared_ptr<platform::Material> computerOutfieldMaterial;
+    std::shared_ptr<platform::Material> playerCloseUpMaterial;
+    std::shared_ptr<platform::Material> computerCloseUpMaterial;
+    std::shared_ptr<platform::Material> playerKeeperMaterial;
+    std::shared_ptr<platform::Material> computerKeeperMaterial;
     KeeperKitLookup keeperKitOf;
 
     // A kit that nobody chose leaves its material wearing what it wore.

@@ -24,10 +24,10 @@ protected:
         p.passButton = picture("pass");
         p.shootButton = picture("shoot");
         p.tackleButton = picture("tackle");
-        p.sprintButtonSel = picture("sprint pressed");
-        p.passButtonSel = picture("pass pressed");
-        p.shootButtonSel = picture("shoot pressed");
-        p.tackleButtonSel = picture("tackle pressed");
+        p.sprintButtonPressedPicture = picture("sprint pressed");
+        p.passButtonPressedPicture = picture("pass pressed");
+        p.shootButtonPressedPicture = picture("shoot pressed");
+        p.tackleButtonPressedPicture = picture("tackle pressed");
     }
 
     // The pictures of the last frame, in drawing order.

@@ -35,7 +35,7 @@ protected:
             engine.createObject("Model", &parent);
         };
         setup.passButton = picture("pass");
-        setup.tackleButtonSel = picture("tackle pressed");
+        setup.tackleButtonPressedPicture = picture("tackle pressed");
         setup.joystickTexture = {picture("stick"), picture("background"), picture("stick dragged"),
                                  picture("background dragged")};
         setup.highlight = picture("ring");
@@ -77,7 +77,7 @@ TEST_F(HumanTeamPlacementTest, TenPlayersInTheirHalfFacingTheComputersGoal) {
         EXPECT_LE(left ? at.z : -at.z, 36.0f);
         EXPECT_NEAR(Vec3::distance(player.transform().forward(), {1, 0, 0}), 0.0f, 1e-5f);
         EXPECT_EQ(player.passButton, setup.passButton);
-        EXPECT_EQ(player.tackleButtonSel, setup.tackleButtonSel);
+        EXPECT_EQ(player.tackleButtonPressedPicture, setup.tackleButtonPressedPicture);
         EXPECT_EQ(player.shotPowerSlider, team.shootPowerSlider);
         EXPECT_EQ(player.transform().childCount(), 1) << "its model";
     }

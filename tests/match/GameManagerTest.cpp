@@ -19,7 +19,7 @@ TEST_F(GameManagerTest, TheFirstUseMakesTheMatchStateWithItsDefaults) {
     EXPECT_EQ(m.playerTeamShortName, "PTM");
     EXPECT_EQ(m.opponentTeamName, "OpponentTeam");
     EXPECT_EQ(m.opponentTeamShortName, "OTM");
-    for (const auto* texture : {&m.cloth, &m.opponentKit, &m.playerTeamFlag, &m.opponentTeamFlag, &m.playerTeamNamePicture,
+    for (const auto* texture : {&m.playerKit, &m.opponentKit, &m.playerTeamFlag, &m.opponentTeamFlag, &m.playerTeamNamePicture,
                                 &m.opponentTeamNamePicture, &m.playerCloseUpKit, &m.opponentCloseUpKit})
         EXPECT_EQ(*texture, nullptr);
     EXPECT_EQ(m.playerTeamGoals, 0);

@@ -74,7 +74,7 @@ protected:
 };
 
 TEST_F(KitDressingTest, TheMatchWearsTheKitsChosenInTheMenus) {
-    match().cloth = homeKit;
+    match().playerKit = homeKit;
     match().opponentKit = awayKit;
     match().playerCloseUpKit = homeHD;
     match().opponentCloseUpKit = awayHD;

@@ -57,10 +57,10 @@ game::HumanTeamSetup humanTeamSetup(Engine& engine) {
     setup.passButton = pictures.button(ControlButton::Pass, false);
     setup.shootButton = pictures.button(ControlButton::Shoot, false);
     setup.tackleButton = pictures.button(ControlButton::Tackle, false);
-    setup.sprintButtonSel = pictures.button(ControlButton::Sprint, true);
-    setup.passButtonSel = pictures.button(ControlButton::Pass, true);
-    setup.shootButtonSel = pictures.button(ControlButton::Shoot, true);
-    setup.tackleButtonSel = pictures.button(ControlButton::Tackle, true);
+    setup.sprintButtonPressedPicture = pictures.button(ControlButton::Sprint, true);
+    setup.passButtonPressedPicture = pictures.button(ControlButton::Pass, true);
+    setup.shootButtonPressedPicture = pictures.button(ControlButton::Shoot, true);
+    setup.tackleButtonPressedPicture = pictures.button(ControlButton::Tackle, true);
     setup.joystickTexture = pictures.joystick();
     setup.highlight = pictures.highlight();
     for (int step = 1; step <= ControlPictures::shotPowerSteps; ++step)
