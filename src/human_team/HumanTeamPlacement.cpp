@@ -153,7 +153,7 @@ void pinToCorner(platform::GameObject& object, Vec2 offsetMin, Vec2 offsetMax) {
     rect.setOffsets(offsetMin, offsetMax);
 }
 
-platform::UiSlider& placeShootPowerSlider(platform::Engine& engine, platform::Transform& canvas) {
+platform::UiSlider& placeShotPowerSlider(platform::Engine& engine, platform::Transform& canvas) {
     platform::GameObject& object = engine.createObject("shotPowerSlider", &canvas);
     pinToCorner(object, {meterLeft, sliderBottom - sliderHeight}, {meterRight, sliderBottom});
     auto& slider = object.addComponent<platform::UiSlider>();
@@ -161,12 +161,12 @@ platform::UiSlider& placeShootPowerSlider(platform::Engine& engine, platform::Tr
     return slider;
 }
 
-std::vector<platform::GameObject*> placeShootPowerSegments(platform::Engine& engine, platform::Transform& canvas,
+std::vector<platform::GameObject*> placeShotPowerSegments(platform::Engine& engine, platform::Transform& canvas,
                                                           const HumanTeamSetup& setup) {
     const float step = (meterRight - meterLeft) / Player::shotPowerSegmentCount;
     std::vector<platform::GameObject*> segments{nullptr};
     for (int k = 1; k <= Player::shotPowerSegmentCount; ++k) {
-        platform::GameObject& object = engine.createObject("ShootPowerSegment" + std::to_string(k), &canvas);
+        platform::GameObject& object = engine.createObject("ShotPowerSegment" + std::to_string(k), &canvas);
         const float left = meterLeft + step * static_cast<float>(k - 1);
         pinToCorner(object, {left, segmentBottom - segmentHeight}, {left + segmentWidth, segmentBottom});
         object.addComponent<platform::UiImage>().setSprite({setup.shotPowerSegmentTextures[static_cast<std::size_t>(k - 1)]});
@@ -189,15 +189,15 @@ HumanTeam placeHumanTeam(platform::Engine& engine, const HumanTeamSetup& setup) 
     team.joystickBackground = &placeJoystickBackground(engine, setup, *team.joystick, screen);
     team.joystickPictures = &placeJoystickPictures(joystick, *team.joystickBackground, setup);
 
-    platform::GameObject& canvas = engine.createObject("ShootPowerCanvas");
+    platform::GameObject& canvas = engine.createObject("ShotPowerCanvas");
     auto& layout = canvas.addComponent<platform::UiCanvas>();
     // One reference pixel is one button unit.
     layout.setReferenceResolution({screen.width * layoutHeight / screen.height, layoutHeight});
     layout.setMatchWidthOrHeight(1);
-    team.shootPowerSlider = &placeShootPowerSlider(engine, canvas.transform());
-    const std::vector<platform::GameObject*> segments = placeShootPowerSegments(engine, canvas.transform(), setup);
+    team.shotPowerSlider = &placeShotPowerSlider(engine, canvas.transform());
+    const std::vector<platform::GameObject*> segments = placeShotPowerSegments(engine, canvas.transform(), setup);
     for (Player* player : team.players) {
-        player->shotPowerSlider = team.shootPowerSlider;
+        player->shotPowerSlider = team.shotPowerSlider;
         player->shotPowerSegmentPictures = segments;
     }
     return team;

@@ -48,7 +48,7 @@ struct HumanTeam {
     // Swaps the joystick's pictures and takes them off the screen while play stops.
     JoystickPictures* joystickPictures = nullptr;
     platform::GameObject* joystickBackground = nullptr;
-    platform::UiSlider* shootPowerSlider = nullptr;
+    platform::UiSlider* shotPowerSlider = nullptr;
 };
 
 // The human's side of the match scene: ten outfield players tagged "Player" in their kick-off

@@ -436,8 +436,8 @@ void Player::standOnTheGround() {
 
 void Player::passBall() { startSequence(groundPassSequence()); }
 
-void Player::shootBall(float shootpower) {
-    shotPower = shootpower;
+void Player::shootBall(float power) {
+    shotPower = power;
     startSequence(shotSequence());
 }
 

@@ -140,7 +140,7 @@ public:
     platform::Sequence loftedPassSequence();
     // For scene controls.
     void passBall();
-    void shootBall(float shootpower);
+    void shootBall(float power);
 
     // The ball rolls under its holder's feet while the holder moves.
     bool carrierIsMoving() const override { return isMoving; }

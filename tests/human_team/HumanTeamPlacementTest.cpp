@@ -78,7 +78,7 @@ TEST_F(HumanTeamPlacementTest, TenPlayersInTheirHalfFacingTheComputersGoal) {
         EXPECT_NEAR(Vec3::distance(player.transform().forward(), {1, 0, 0}), 0.0f, 1e-5f);
         EXPECT_EQ(player.passButton, setup.passButton);
         EXPECT_EQ(player.tackleButtonPressedPicture, setup.tackleButtonPressedPicture);
-        EXPECT_EQ(player.shotPowerSlider, team.shootPowerSlider);
+        EXPECT_EQ(player.shotPowerSlider, team.shotPowerSlider);
         EXPECT_EQ(player.transform().childCount(), 1) << "its model";
     }
     EXPECT_EQ(names.size(), 10u);
@@ -118,7 +118,7 @@ TEST_F(HumanTeamPlacementTest, TheMarkerTheJoystickAndTheMeterAreInTheScene) {
         EXPECT_FALSE(segments[k]->activeSelf()) << "hidden until the button is held";
         EXPECT_EQ(segments[k]->getComponent<platform::UiImage>()->sprite().texture, setup.shotPowerSegmentTextures[k - 1]);
     }
-    EXPECT_FLOAT_EQ(team.shootPowerSlider->maxValue(), Player::fullShotPower);
+    EXPECT_FLOAT_EQ(team.shotPowerSlider->maxValue(), Player::fullShotPower);
 }
 
 TEST_F(HumanTeamPlacementTest, TheJoystickSitsOnItsBackgroundAndSwapsBothPictures) {

@@ -6,9 +6,9 @@
 using game::Player;
 using game::ShotPowerBands;
 
-class ShootPowerMeterTest : public HumanTeamFixture {
+class ShotPowerMeterTest : public HumanTeamFixture {
 protected:
-    ShootPowerMeterTest() {
+    ShotPowerMeterTest() {
         startScene();
         giveBall(holder);
     }
@@ -24,7 +24,7 @@ protected:
     platform::GameObject& holder = player.gameObject();
 };
 
-TEST_F(ShootPowerMeterTest, EachSegmentLightsInsideItsOpenBand) {
+TEST_F(ShotPowerMeterTest, EachSegmentLightsInsideItsOpenBand) {
     struct Case {
         int segment;
         float power;
@@ -41,7 +41,7 @@ TEST_F(ShootPowerMeterTest, EachSegmentLightsInsideItsOpenBand) {
     }
 }
 
-TEST_F(ShootPowerMeterTest, HoldingTheShootButtonChargesFivePerGuiPassUpTo4000) {
+TEST_F(ShotPowerMeterTest, HoldingTheShootButtonChargesFivePerGuiPassUpTo4000) {
     player.shotPower = 115;
     player.shootButtonPressed = true;
     // No finger on the screen: two GUI passes a frame, layout and repaint.
@@ -64,7 +64,7 @@ TEST_F(ShootPowerMeterTest, HoldingTheShootButtonChargesFivePerGuiPassUpTo4000) 
     EXPECT_FLOAT_EQ(slider.value(), 4000);
 }
 
-TEST_F(ShootPowerMeterTest, LettingGoHidesTheSegmentsAndDrainsPerGuiPassToRest) {
+TEST_F(ShotPowerMeterTest, LettingGoHidesTheSegmentsAndDrainsPerGuiPassToRest) {
     player.shotPower = 115;
     player.shootButtonPressed = true;
     step(30);
@@ -88,7 +88,7 @@ TEST_F(ShootPowerMeterTest, LettingGoHidesTheSegmentsAndDrainsPerGuiPassToRest) 
     EXPECT_LE(player.shotPower, 120.0f);
 }
 
-TEST_F(ShootPowerMeterTest, TheMeterRestsWhileThePlayerIsWithoutTheBall) {
+TEST_F(ShotPowerMeterTest, TheMeterRestsWhileThePlayerIsWithoutTheBall) {
     player.shotPower = 2000;
     player.shootButtonPressed = true;
     putBall({0, 0, 20});
@@ -97,7 +97,7 @@ TEST_F(ShootPowerMeterTest, TheMeterRestsWhileThePlayerIsWithoutTheBall) {
     EXPECT_TRUE(shownSegments().empty());
 }
 
-TEST_F(ShootPowerMeterTest, TheMeterRestsWhilePlayIsPausedOrOver) {
+TEST_F(ShotPowerMeterTest, TheMeterRestsWhilePlayIsPausedOrOver) {
     for (const StopOfPlay& s : stopsOfPlay()) {
         SCOPED_TRACE(s.name);
         player.shotPower = 2000;
