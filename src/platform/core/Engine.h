@@ -112,6 +112,12 @@ private:
     void markDestroyed(GameObject& object);
     bool isKept(const GameObject& object) const;
     void destroyMarked();
+    void announceDestroys();
+    void callOnDestroy(GameObject& object);
+    template <class Fn>
+    void forEachMarked(Fn&& call);
+    template <class Going>
+    void destroyEvery(Going&& going);
     void performSceneLoad();
     void runFixedSteps();
     template <class Fn>
