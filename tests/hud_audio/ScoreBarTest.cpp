@@ -11,14 +11,14 @@ using platform::Vec3;
 class ScoreBarTest : public ScoreBarFixture {
 protected:
     ScoreBarTest() {
-        hider.matchState = &match;
-        hider.uiTextCanvas = &canvas;
+        scoreBar.matchState = &match;
+        scoreBar.uiTextCanvas = &canvas;
         canvas.addComponent<platform::UiCanvas>();
         score.transform().setLocalPosition({0.57f, 0.96f, 3});
         score.addComponent<platform::ViewportText>();
     }
     platform::GameObject& bar = object("ScoreBar");
-    game::ScoreBar& hider = bar.addComponent<game::ScoreBar>();
+    game::ScoreBar& scoreBar = bar.addComponent<game::ScoreBar>();
     platform::GameObject& score = object("Score", &bar);
     platform::GameObject& canvas = object("ScoreBarTexts", &bar);
 };

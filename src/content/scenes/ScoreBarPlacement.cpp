@@ -46,7 +46,7 @@ constexpr float goalsCardWidth = 20;
 constexpr int goalsFontSize = 44;
 constexpr int stripScoreFontSize = 27;
 // The strip's UI texts, on a canvas laid out for 720 pixels high: the same size as the score.
-constexpr float stripFontSize = 24;
+constexpr int stripFontSize = 24;
 constexpr Vec2 canvasReference{1280, 720};
 constexpr Vec2 stripLabelHalfSize{90, 20};
 
@@ -182,7 +182,7 @@ GameObject& placeStripLabel(platform::Engine& engine, const std::string& name, G
     rect.setAnchors(anchor, anchor);
     rect.setOffsets(stripLabelHalfSize * -1.0f, stripLabelHalfSize);
     auto& text = object.addComponent<platform::UiText>();
-    text.setFontSize(static_cast<int>(stripFontSize));
+    text.setFontSize(stripFontSize);
     text.setColor(colour);
     text.setAlignment(platform::TextAnchor::MiddleCenter);
     return object;
@@ -190,7 +190,7 @@ GameObject& placeStripLabel(platform::Engine& engine, const std::string& name, G
 
 // The strip against the top edge: the half, the combined score and the clock. The half and
 // the clock are UI texts on a canvas of their own, which the bar hides with itself.
-void placeStrip(platform::Engine& engine, GameObject& bar, game::ScoreBar& hider, BarUnits units,
+void placeStrip(platform::Engine& engine, GameObject& bar, game::ScoreBar& scoreBar, BarUnits units,
                 const game::HudMatchState& state) {
     const float stripHeight = (1 - stripBottom) / units.up;
     placePlate(engine, "StripPlate", bar, {stripLeft, stripBottom, plateDepth},
@@ -212,7 +212,7 @@ void placeStrip(platform::Engine& engine, GameObject& bar, game::ScoreBar& hider
     placeStripLabel(engine, "TimeLabel", canvas, timeLabelX, timeColour)
         .addComponent<game::MatchTimeLabel>()
         .matchState = &state;
-    hider.uiTextCanvas = &canvas;
+    scoreBar.uiTextCanvas = &canvas;
 }
 
 }  // namespace
@@ -222,9 +222,9 @@ void placeScoreBar(platform::Engine& engine) {
     const BarUnits units = barUnitsOf(engine);
     GameObject& bar = engine.createObject("ScoreBar");
     bar.transform().setPosition(game::ScoreBar::shownPlace);
-    auto& hider = bar.addComponent<game::ScoreBar>();
-    hider.matchState = &state;
-    placeStrip(engine, bar, hider, units, state);
+    auto& scoreBar = bar.addComponent<game::ScoreBar>();
+    scoreBar.matchState = &state;
+    placeStrip(engine, bar, scoreBar, units, state);
     for (HudTeam team : {HudTeam::Player, HudTeam::Opponent}) {
         placeTeamFlag(engine, bar, team, units, state);
         placeGoalsCard(engine, bar, team, units, state);
