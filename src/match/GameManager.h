@@ -49,7 +49,7 @@ public:
     std::shared_ptr<platform::Texture> opponentKit;
     std::string opponentTeamName = "OpponentTeam";
     std::string opponentTeamShortName = "OTM";
-    // The four HUD pictures are never assigned by the game, so the HUD shows them empty.
+    // The score bar's pictures, handed over with the kits of the two teams.
     std::shared_ptr<platform::Texture> playerTeamFlag;
     std::shared_ptr<platform::Texture> opponentTeamFlag;
     std::shared_ptr<platform::Texture> playerTeamNamePicture;

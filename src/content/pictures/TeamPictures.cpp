@@ -34,6 +34,12 @@ const TeamPictureSet& TeamPictures::of(int teamIndex) const {
     return none_;
 }
 
+std::optional<int> TeamPictures::teamWearing(const platform::Texture& outfieldKit) const {
+    for (int team = 0; team < size(); ++team)
+        if (sets_[team].kit.get() == &outfieldKit) return team;
+    return std::nullopt;
+}
+
 std::vector<std::shared_ptr<platform::Texture>> TeamPictures::all(Picture which) const {
     std::vector<std::shared_ptr<platform::Texture>> pictures;
     pictures.reserve(sets_.size());

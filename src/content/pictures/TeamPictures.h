@@ -4,6 +4,7 @@
 #include "content/teams/Team.h"
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -29,6 +30,8 @@ public:
     int size() const { return static_cast<int>(sets_.size()); }
     // An index outside the teams is logged and reads a set of empty pictures.
     const TeamPictureSet& of(int teamIndex) const;
+    // The team whose outfield kit this is; none for a kit of no team.
+    std::optional<int> teamWearing(const platform::Texture& outfieldKit) const;
 
     using Picture = std::shared_ptr<platform::Texture> TeamPictureSet::*;
     // One kind of picture of every team in team order, for the per-team arrays of the menus:

@@ -5,6 +5,7 @@
 #include "content/scenes/ContentKit.h"
 #include "content/models/PlayerModel.h"
 #include "content/scenes/KitDressing.h"
+#include "content/scenes/ScoreBarPictures.h"
 #include "content/scenes/SceneSound.h"
 #include "content/stadium/PitchBuilder.h"
 #include "content/stadium/SkyDome.h"
@@ -30,9 +31,8 @@ void showKit(GameObject& model, Vec3 spot) {
 // The keeper's kit of the team whose outfield kit this is.
 std::shared_ptr<Texture> keeperKitOf(const Texture& outfieldKit) {
     const TeamPictures& pictures = ContentKit::shared().teamPictures();
-    for (int team = 0; team < pictures.size(); ++team)
-        if (pictures.of(team).kit.get() == &outfieldKit) return pictures.of(team).keeperKit;
-    return nullptr;
+    const std::optional<int> team = pictures.teamWearing(outfieldKit);
+    return team ? pictures.of(*team).keeperKit : nullptr;
 }
 
 void placeKitDresser(Engine& engine) {
@@ -49,6 +49,7 @@ void placeKitDresser(Engine& engine) {
 
 void KickOffSceneBuilder::build(Engine& engine) {
     KitDressing::dressDefaultIfBare(engine);
+    ScoreBarPictures::assignForChosenKits();
     placeSceneSound(engine);
     placeKitDresser(engine);
     PitchBuilder::build(engine, nullptr);

@@ -2,6 +2,7 @@
 
 #include "content/models/KitMaterial.h"
 #include "content/scenes/ContentKit.h"
+#include "content/scenes/ScoreBarPictures.h"
 
 namespace content {
 
@@ -13,6 +14,7 @@ void KitDressing::dress(platform::Engine& engine, int playerTeam, int computerTe
         KitMaterial::of(engine, side, KitWearer::Goalkeeper)->setMainTexture(set.keeperKit);
         KitMaterial::of(engine, side, KitWearer::Closeup)->setMainTexture(set.kitHighDetail);
     }
+    ScoreBarPictures::assign(playerTeam, computerTeam);
 }
 
 void KitDressing::dressDefaultIfBare(platform::Engine& engine) {

@@ -6,9 +6,10 @@ class Engine;
 
 namespace content {
 
-// Puts two teams' kits on the kit materials that every player model wears. The kick-off
-// scene dresses them from the teams picked in the menus; a match scene opened straight
-// from the command line finds them bare and dresses them with its default teams.
+// Puts two teams' kits on the kit materials that every player model wears, and hands their
+// flags and names to the score bar. The kick-off scene dresses them from the teams picked in
+// the menus; a match scene opened straight from the command line finds them bare and
+// dresses them with its default teams.
 class KitDressing {
 public:
     // The teams of a match opened straight from the command line.

@@ -9,6 +9,7 @@
 #include "content/scenes/Formation.h"
 #include "content/scenes/KitDressing.h"
 #include "content/scenes/SceneSound.h"
+#include "content/scenes/ScoreBarPlacement.h"
 #include "content/scenes/TvCamera.h"
 #include "content/stadium/BallModel.h"
 #include "content/stadium/SkyDome.h"
@@ -163,6 +164,7 @@ void MatchSceneBuilder::build(Engine& engine) {
     game::placeCelebration(engine, &camera);
     placeKickOffs(teams, goals);
     game::placePauseController(engine);
+    placeScoreBar(engine);
 }
 
 }  // namespace content
