@@ -86,7 +86,9 @@ class TeamMatesBallTest : public RolesTest, public ::testing::WithParamInterface
 
 TEST_P(TeamMatesBallTest, NoComputerPlayerGoesForABallATeamMateHolds) {
     const TeamMateCase c = GetParam();
+    // Facing +x, so the ball it holds sits at ballX.
     platform::GameObject& holder = addMate({c.ballX - 0.5f, 0, 0}, tagOf(c.holder));
+    holder.transform().setEulerAngles({0, 90, 0});
     addModel(holder.transform());
     game::ComputerOutfieldPlayer& chaser = add(c.chaser, {c.ballX + 0.3f, 0, 0});
     giveBall(holder);
