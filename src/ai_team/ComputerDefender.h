@@ -12,8 +12,9 @@ namespace game {
 // A defender of the computer's team (tagged "ComputerDefender"). The active defender goes for
 // the ball while it is deep in the computer's half (x > 28): a loose ball straight away, one
 // that a human player holds within 50 units by marking 5 units on its own-goal side for 4
-// seconds and then pressing it for 5, tackling within reach in live play; the others keep
-// their slots around the ball there. While play is stopped the defenders walk home. With the
+// seconds and then pressing it for 5, tackling within reach in live play; a team-mate's ball it
+// covers from that marking position. The others keep their slots around the ball there, on
+// the same side of it whoever holds it. While play is stopped the defenders walk home. With the
 // ball a defender clears it: at once when nearer the attacked goal than x 30, else once its pass
 // lock has run out, it turns to the goal and drives the ball high and hard, unless a human
 // player close by makes it pass first, silently, to the defender or midfielder furthest ahead.
