@@ -1,5 +1,6 @@
 #include "ai_team/ComputerOutfieldPlayer.h"
 
+#include "ai_team/PassReceiverChoice.h"
 #include "ball/BallScript.h"
 #include "hud_audio/AudioManager.h"
 #include "match/GameManager.h"
@@ -97,34 +98,65 @@ Transform* ComputerOutfieldPlayer::controllablePlayer() const {
 
 void ComputerOutfieldPlayer::waitForPass() { passWaitLeft = passWaitSeconds; }
 
-// --- Steps of the per-frame decision ----------------------------------------------------------
+// --- Each frame -------------------------------------------------------------------------------
+
+void ComputerOutfieldPlayer::update() {
+    if (!theBallScript) return;
+    const GameManager& match = GameManager::shared();
+    if (setPiecePending(match)) {
+        waitOutSetPiece(match);
+        return;
+    }
+    pickUpLooseBall(match);
+    isMoving = false;
+    if (shouldChase(match)) moveTowardsTheBall();
+    if (shouldSupport(match)) moveForward();
+    if (shouldCarry(match)) moveForGoal();
+    playIdleWhenStill();
+    tackleWithinReach(match);
+    countDownPassTimers();
+    passOrShoot(match);
+    standOnTheGround();
+}
 
 bool ComputerOutfieldPlayer::setPiecePending(const GameManager& match) {
-    return match.humanThrowIn || match.computerThrowIn || match.humanCorner || match.computerCorner;
+    return throwInPending(match) || match.humanCorner || match.computerCorner;
 }
+
+bool ComputerOutfieldPlayer::throwInPending(const GameManager& match) {
+    return match.humanThrowIn || match.computerThrowIn;
+}
+
+void ComputerOutfieldPlayer::waitOutSetPiece(const GameManager&) { standFacingTheBall(); }
 
 void ComputerOutfieldPlayer::standFacingTheBall() {
     transform().setRotation(facingAlong((ballPosition() - transform().position()).normalized()));
     play(idleClip);
 }
 
+bool ComputerOutfieldPlayer::mayMove(const GameManager& match) const {
+    return match.playIsLive || !rules_.movesOnlyInLivePlay;
+}
+
 void ComputerOutfieldPlayer::pickUpLooseBall(const GameManager& match) {
     if (distanceToBall() < ballReach && match.playIsLive) theBallScript->setOwnerIfPossible(&transform());
 }
 
-// A ball held by a team-mate is never chased; a loose one is chased also while play is
-// stopped, and the chase then leads home.
+// A loose ball is chased also while play is stopped, and the chase then leads home.
 bool ComputerOutfieldPlayer::shouldChase(const GameManager& match) const {
-    return (passWaitLeft <= 0 || distanceToBall() < chaseWhileWaitingWithin) && isActivePlayer() && !hasTheBall() &&
-           (ballIsLoose() || (!teamHasTheBall() && match.playIsLive));
+    const float distance = distanceToBall();
+    if ((passWaitLeft > 0 && distance >= rules_.chaseWhileWaitingWithin) || !isActivePlayer() || hasTheBall())
+        return false;
+    const bool mayGoForHolder = rules_.coversTeamMates || !teamHasTheBall();
+    return ballIsLoose() || (mayGoForHolder && distance < rules_.chaseHeldBallWithin && mayMove(match));
 }
 
 bool ComputerOutfieldPlayer::shouldSupport(const GameManager& match) const {
-    return passWaitLeft <= 0 && !isActivePlayer() && !hasTheBall() && match.playIsLive;
+    return passWaitLeft <= 0 && !isActivePlayer() && !hasTheBall() && mayMove(match);
 }
 
 // The holder is always its role's active player.
-bool ComputerOutfieldPlayer::shouldCarry(const GameManager& match) const { return hasTheBall() && match.playIsLive; }
+bool ComputerOutfieldPlayer::shouldCarry(const GameManager& match) const { return hasTheBall() && mayMove(match); }
 
 void ComputerOutfieldPlayer::playIdleWhenStill() {
     if (!isMoving && !playing(idleClip) && !playing(shotClip) && !playing(passClip) && !playing(tackleClip))
@@ -132,7 +164,9 @@ void ComputerOutfieldPlayer::playIdleWhenStill() {
 }
 
 void ComputerOutfieldPlayer::tackleWithinReach(const GameManager& match) {
-    if (distanceToBall() >= ballReach || !isActivePlayer() || hasTheBall() || playing(tackleClip) || !match.playIsLive)
+    // A ball that this player or a team-mate holds is not tackled for.
+    if (distanceToBall() >= ballReach || !isActivePlayer() || teamHasTheBall() || playing(tackleClip) ||
+        !match.playIsLive)
         return;
     if (const Transform* holder = theBallScript->ownerPlayer)
         if (auto* holderClips = holder->gameObject().getComponentInChildren<platform::ClipPlayer>())
@@ -145,6 +179,26 @@ void ComputerOutfieldPlayer::countDownPassTimers() {
     const float dt = clock().deltaTime();
     timeToPass -= dt;
     passWaitLeft -= dt;
+}
+
+void ComputerOutfieldPlayer::passOrShoot(const GameManager& match) {
+    if (shouldPass(match)) {
+        startSequence(passSequence());
+    } else if (shouldShoot(match)) {
+        faceGoal();
+        startSequence(shotSequence());
+    }
+}
+
+// The holder is always its role's active player.
+bool ComputerOutfieldPlayer::shouldPass(const GameManager& match) const {
+    return hasTheBall() && opponentNearBy() && timeToPass < 0 && (match.playIsLive || !rules_.pass.needsLivePlay);
+}
+
+bool ComputerOutfieldPlayer::shouldShoot(const GameManager& match) const {
+    const RoleRules::Shot& shot = rules_.shot;
+    if (!hasTheBall() || !goal || (shot.needsLivePlay && !match.playIsLive)) return false;
+    return transform().position().x < shot.shootingLine || (shot.onceThePassLockEnds && timeToPass < 0);
 }
 
 void ComputerOutfieldPlayer::standOnTheGround() {
@@ -168,23 +222,26 @@ void ComputerOutfieldPlayer::moveTowardsTheBall() {
         turnToward(facingAlong((targetPosition - me).normalized()));
         lastTurnTime = clock().time();
     }
-    if (Vec3::distance(me, targetPosition) > chaseArrival && !playing(tackleClip)) {
+    if (Vec3::distance(me, targetPosition) > chaseArrival && !heldByTackle()) {
         runForward(runFactor);
     } else {
         isMoving = false;
         turnToFaceAboutVertical(ballPosition());
     }
-    playRunOrIdle(isMoving || playing(tackleClip));
+    playMoveClip(isMoving || playing(tackleClip));
+    if (rules_.backpedalClipSpeed) setBackpedalClipSpeed(*rules_.backpedalClipSpeed);
 }
 
 // Against a holder the active player marks from its own-goal side of the ball, then goes
-// straight for the ball, and so on; a loose ball it always goes for.
+// straight for the ball, and so on; a loose ball it always goes for, a team-mate's it only
+// covers.
 Vec3 ComputerOutfieldPlayer::chaseTarget() {
     const Vec3 ball = ballPosition();
     Vec3 target = homePosition;
     if (rules_.chaseBand.holds(ball.x)) {
         runPressingClock();
-        target = isPressing || ballIsLoose() ? ball : Vec3{ball.x + rules_.markingDistance, ball.y, ball.z};
+        const bool goesForTheBall = ballIsLoose() || (isPressing && !teamHasTheBall());
+        target = goesForTheBall ? ball : Vec3{ball.x + rules_.markingDistance, ball.y, ball.z};
     }
     if (!GameManager::shared().playIsLive) target = homePosition;
     return onOwnLevel(target);
@@ -208,7 +265,7 @@ void ComputerOutfieldPlayer::runPressingClock() {
 void ComputerOutfieldPlayer::moveForward() {
     targetPosition = supportTarget();
     const Quat facing = facingAlong((targetPosition - transform().position()).normalized());
-    if (Vec3::distance(transform().position(), targetPosition) > supportArrival && !playing(tackleClip)) {
+    if (Vec3::distance(transform().position(), targetPosition) > supportArrival && !heldByTackle()) {
         isMoving = true;
         if (clock().time() - lastTurnTime > secondsBetweenTurns) {
             turnToward(facing);
@@ -219,16 +276,17 @@ void ComputerOutfieldPlayer::moveForward() {
         isMoving = false;
         turnToFaceAboutVertical(ballPosition());
     }
-    playRunOrIdle(isMoving || playing(shotClip) || playing(tackleClip));
+    playMoveClip(isMoving || playing(shotClip) || playing(tackleClip));
 }
 
 // Ahead of the ball toward the attacked goal while the side holds it, behind it otherwise (for
-// a positive xOffset), and out to the side unless that leaves the pitch.
+// a positive xOffset, where the role swaps with possession), and out to the side unless that
+// leaves the pitch. Home outside the band, and while play is stopped.
 Vec3 ComputerOutfieldPlayer::supportTarget() const {
     const Vec3 ball = ballPosition();
-    if (!rules_.supportBand.holds(ball.x)) return onOwnLevel(homePosition);
+    if (!rules_.supportBand.holds(ball.x) || !GameManager::shared().playIsLive) return onOwnLevel(homePosition);
     const auto along = static_cast<float>(xOffset), across = static_cast<float>(zOffset);
-    const float x = teamHasTheBall() ? ball.x - along : ball.x + along;
+    const float x = rules_.supportSwapsWithPossession && teamHasTheBall() ? ball.x - along : ball.x + along;
     const float wide = ball.z + across;
     const float z = wide > -supportWidth && wide < supportWidth ? wide : ball.z;
     return onOwnLevel({x, 0, z});
@@ -244,11 +302,51 @@ void ComputerOutfieldPlayer::moveForGoal() {
     play(runClip);
     targetPosition = onOwnLevel(goal->position());
     turnToFaceAboutVertical(targetPosition);
-    if (Vec3::distance(transform().position(), targetPosition) > carryArrival && !playing(tackleClip))
+    if (Vec3::distance(transform().position(), targetPosition) > carryArrival && !heldByTackle())
         runForward(runFactor);
 }
 
-// --- Kicks ------------------------------------------------------------------------------------
+// --- Passing and shooting --------------------------------------------------------------------
+
+// The pass goes along the flat line to where the receiver stands at the kick; the receiver is
+// not told and does not come for it.
+platform::Sequence ComputerOutfieldPlayer::passSequence() {
+    const bool choosesFirst = rules_.pass.receiverChoice == RoleRules::ReceiverChoice::BeforeTheClip;
+    Transform* receiver = choosesFirst ? chooseReceiver() : nullptr;
+    if (choosesFirst && !receiver) co_return;
+    play(passClip);
+    co_await platform::waitSeconds(kickDelay);
+    if (!choosesFirst) receiver = chooseReceiver();
+    if (!receiver) co_return;
+    releaseBall();
+    if (rules_.pass.kickSound) AudioManager::playKickSound();
+    turnToReceiver(*receiver);
+    kickAlongFacing(progress * passPitchPerProgress, passImpulse());
+    if (rules_.pass.aftermath > 0) co_await platform::waitSeconds(rules_.pass.aftermath);
+    passRanItsCourse();
+    progress = 0;
+}
+
+// The per-frame decision has just turned the player toward the goal.
+platform::Sequence ComputerOutfieldPlayer::shotSequence() {
+    if (rules_.shot.holdsFireWhileTheBallIsKicked && theBallScript && theBallScript->isKicked) co_return;
+    play(shotClip);
+    co_await platform::waitSeconds(kickDelay);
+    AudioManager::playKickSound();
+    releaseBall();
+    if (theBallScript) theBallScript->isKicked = true;
+    kickAlongFacing(rules_.shot.pitchChange, rules_.shot.impulse);
+}
+
+void ComputerOutfieldPlayer::considerReceivers(PassReceiverChoice& choice) const {
+    choice.consider(transform(), roleGroup());
+}
+
+Transform* ComputerOutfieldPlayer::chooseReceiver() const {
+    PassReceiverChoice choice;
+    considerReceivers(choice);
+    return choice.receiver;
+}
 
 void ComputerOutfieldPlayer::releaseBall() {
     if (theBallScript) theBallScript->setFree();
@@ -263,13 +361,6 @@ void ComputerOutfieldPlayer::kickAlongFacing(float pitchChange, float impulse) {
     Transform& ball = theBall->transform();
     ball.setRotation(Quat::euler(transform().eulerAngles() + Vec3{pitchChange, 0, 0}));
     ballBody_->addImpulse(ball.forward() * impulse);
-}
-
-void ComputerOutfieldPlayer::shootAlongFacing(float pitchChange, float impulse) {
-    AudioManager::playKickSound();
-    releaseBall();
-    if (theBallScript) theBallScript->isKicked = true;
-    kickAlongFacing(pitchChange, impulse);
 }
 
 // --- Moving and turning -----------------------------------------------------------------------
@@ -297,11 +388,20 @@ void ComputerOutfieldPlayer::turnToFaceAboutVertical(Vec3 point) {
 
 // --- Clips ------------------------------------------------------------------------------------
 
-void ComputerOutfieldPlayer::playRunOrIdle(bool running) {
-    if (!running)
+bool ComputerOutfieldPlayer::heldByTackle() const { return rules_.tackleHoldsMoves && playing(tackleClip); }
+
+void ComputerOutfieldPlayer::playMoveClip(bool keepRunning) {
+    if (rules_.moveClips == RoleRules::MoveClips::RunOrIdle)
+        play(isMoving ? runClip : idleClip);
+    else if (!keepRunning)
         play(idleClip);
     else if (!playing(runClip) && !playing(shotClip) && !playing(tackleClip))
         play(runClip);
+}
+
+void ComputerOutfieldPlayer::setBackpedalClipSpeed(float speed) {
+    if (!clips_) return;
+    if (platform::ClipState* backpedal = clips_->state(backpedalClip)) backpedal->setSpeed(speed);
 }
 
 bool ComputerOutfieldPlayer::playing(const char* clip) const { return clips_ && clips_->isPlaying(clip); }

@@ -4,6 +4,7 @@
 #include "match/ClipNames.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Quat.h"
+#include "platform/core/Sequence.h"
 #include "platform/core/Vec3.h"
 
 #include <cstdint>
@@ -21,6 +22,7 @@ namespace game {
 
 class BallScript;
 class GameManager;
+struct PassReceiverChoice;
 
 // What every outfield player of the computer's team has in common, whatever its role. There is
 // no coordinator: each frame each player decides for itself, from the ball, its holder, the
@@ -28,10 +30,11 @@ class GameManager;
 // support, carry the ball toward goal, pass, shoot or walk home. Players of one role agree only
 // on who the role's active player is (the one that goes for the ball), by the same rule
 // computed by each, and each takes one of the role's formation slots when the scene starts it.
+// No computer player goes for a ball that a computer team-mate holds, of whatever role.
 //
-// A role (ComputerStriker and the roles to come) supplies its RoleRules, its list of fellow role
-// players, its own per-frame decision built from the steps here, and its pass and shot
-// sequences built from the kicks here.
+// The roles (ComputerStriker, ComputerMidfielder, ComputerDefender) run this one per-frame
+// decision and these pass and shot sequences; a role supplies its RoleRules, its list of
+// fellow role players and whom it passes to, and overrides the few steps it takes its own way.
 //
 // Pitch frame: the computer's team attacks the goal at -x and defends the one at +x in both
 // halves; z runs across the pitch, y is height.
@@ -42,8 +45,6 @@ public:
     static constexpr float runFactor = 0.65f;
     // Closer than this to the ball, a player picks up a loose ball and tackles its holder.
     static constexpr float ballReach = 0.5f;
-    // A ball this close is chased even while the player waits for a pass.
-    static constexpr float chaseWhileWaitingWithin = 5.0f;
     // A human player closer than this makes the holder pass.
     static constexpr float opponentNearDistance = 2.0f;
     // A player later in the role's list is the active player unless it is at least this much
@@ -88,7 +89,8 @@ public:
     float progress = 0;
     // A pass needs this below 0; set by a tackle, counting down every frame.
     float timeToPass = 0;
-    // While above 0 the player chases only a ball within 5 and makes no support run.
+    // While above 0 the player chases only a ball within its role's reach for a waiting
+    // player and makes no support run.
     float passWaitLeft = 0;
     // The player moved, or was set to move, this frame.
     bool isMoving = false;
@@ -117,65 +119,79 @@ public:
     void moveForGoal();
     void waitForPass();
 
+    // To the team-mate furthest ahead along the facing, flat; the role decides when it looks
+    // for one, what it does without one and how hard it kicks.
+    platform::Sequence passSequence();
+    // Along the player's facing, lifted by the role's angle.
+    platform::Sequence shotSequence();
+
     // Home and target where it stands; finds the ball, the human players and its model, and
     // takes a formation slot.
     void start() override;
+    // The per-frame decision: set pieces, pick-up, chase, support, carry, tackle, timers,
+    // pass or shot, in that order.
+    void update() override;
 
 protected:
+    explicit ComputerOutfieldPlayer(const RoleRules& rules) : rules_(rules) {}
+
+    // The players of this one's role, itself included, in the order the tag search gave them.
+    virtual const std::vector<platform::Transform*>& roleGroup() const = 0;
+    // Scans the team-mates this role passes to, in the role's order; by default its own group.
+    virtual void considerReceivers(PassReceiverChoice& choice) const;
+    virtual float passImpulse() const = 0;
+    // Once a pass sequence has run its course after the kick.
+    virtual void passRanItsCourse() {}
+    // Each frame while a throw-in or corner is pending, instead of everything else; by default
+    // the player faces the ball and stands.
+    virtual void waitOutSetPiece(const GameManager& match);
+
+    // Every active object tagged `tag`, in tag-search order.
+    void collectTagged(std::string_view tag, std::vector<platform::Transform*>& nodes) const;
+    static bool throwInPending(const GameManager& match);
+    void standFacingTheBall();
+
+private:
     static constexpr const char* idleClip = OutfieldClipNames::idle;
     static constexpr const char* runClip = OutfieldClipNames::run;
     static constexpr const char* tackleClip = OutfieldClipNames::slideTackle;
     static constexpr const char* passClip = OutfieldClipNames::pass;
     static constexpr const char* shotClip = OutfieldClipNames::shot;
+    static constexpr const char* backpedalClip = OutfieldClipNames::backpedal;
 
-    explicit ComputerOutfieldPlayer(const RoleRules& rules) : rules_(rules) {}
+    void findTheBall();
+    void takeFormationSlot();
 
-    // The players of this one's role, itself included, in the order the tag search gave them.
-    virtual const std::vector<platform::Transform*>& roleGroup() const = 0;
-    // Every active object tagged `tag`, in tag-search order.
-    void collectTagged(std::string_view tag, std::vector<platform::Transform*>& nodes) const;
-
-    bool ballInScene() const { return theBallScript != nullptr; }
+    // --- What a player sees ---
     platform::Vec3 ballPosition() const;
     float distanceToBall() const;
     bool ballIsLoose() const;
     bool isActivePlayer() const { return controllablePlayer() == &transform(); }
-
-    // --- Steps of the per-frame decision, in the order a role takes them ---
     static bool setPiecePending(const GameManager& match);
-    // While a set piece is pending: face the ball and stand.
-    void standFacingTheBall();
+    // Live play, or a role that moves while play is stopped too.
+    bool mayMove(const GameManager& match) const;
+
+    // --- Steps of the per-frame decision ---
     void pickUpLooseBall(const GameManager& match);
-    // The usual rules for the chase, the support run and the carry.
     bool shouldChase(const GameManager& match) const;
     bool shouldSupport(const GameManager& match) const;
     bool shouldCarry(const GameManager& match) const;
     void playIdleWhenStill();
-    // Takes the ball from its holder (or a loose one) within reach in live play. The holder's
-    // tackle clip and the pass lock happen even when the ball refuses.
+    // Takes the ball from a human holder (or a loose one) within reach in live play. The
+    // holder's tackle clip and the pass lock happen even when the ball refuses.
     void tackleWithinReach(const GameManager& match);
     void countDownPassTimers();
+    // Nothing stops a kick already under way: the ball stays at the holder's feet for the
+    // first kickDelay, so a new sequence starts on every frame of it, and each one releases
+    // and kicks the ball again when its own wait ends.
+    void passOrShoot(const GameManager& match);
+    bool shouldPass(const GameManager& match) const;
+    bool shouldShoot(const GameManager& match) const;
     void standOnTheGround();
     // At once, toward the goal's point, height included.
     void faceGoal();
 
-    // --- The kicks that the pass and shot sequences are made of ---
-    void releaseBall();
-    // At once and about the vertical axis only, so the pass stays flat.
-    void turnToReceiver(const platform::Transform& receiver);
-    // Turns the ball to this player's facing with its pitch changed by pitchChange degrees
-    // (negative lifts) and drives it along its new forward direction.
-    void kickAlongFacing(float pitchChange, float impulse);
-    // Kick sound, release and the mark of a shot, then the kick.
-    void shootAlongFacing(float pitchChange, float impulse);
-
-    bool playing(const char* clip) const;
-    // Stops every other clip; a clip that is already playing goes on.
-    void play(const char* clip);
-
-private:
-    void findTheBall();
-    void takeFormationSlot();
+    // --- Chase, support and carry ---
     platform::Vec3 chaseTarget();
     void runPressingClock();
     platform::Vec3 supportTarget() const;
@@ -186,8 +202,24 @@ private:
     platform::Quat facingAlong(platform::Vec3 direction) const;
     void turnToward(platform::Quat rotation);
     void turnToFaceAboutVertical(platform::Vec3 point);
-    // The run clip while running, unless a tackle or shot clip is on; else the idle clip.
-    void playRunOrIdle(bool running);
+    bool heldByTackle() const;
+    // After a chase or support step, by the role's clip rule; `keepRunning` is what keeps the
+    // run clip on besides moving, where the role lets tackles and shots end.
+    void playMoveClip(bool keepRunning);
+    void setBackpedalClipSpeed(float speed);
+
+    // --- The kicks that the pass and shot sequences are made of ---
+    platform::Transform* chooseReceiver() const;
+    void releaseBall();
+    // At once and about the vertical axis only, so the pass stays flat.
+    void turnToReceiver(const platform::Transform& receiver);
+    // Turns the ball to this player's facing with its pitch changed by pitchChange degrees
+    // (negative lifts) and drives it along its new forward direction.
+    void kickAlongFacing(float pitchChange, float impulse);
+
+    bool playing(const char* clip) const;
+    // Stops every other clip; a clip that is already playing goes on.
+    void play(const char* clip);
 
     const RoleRules& rules_;
     platform::ClipPlayer* clips_ = nullptr;

@@ -1,8 +1,5 @@
 #include "ai_team/ComputerStriker.h"
 
-#include "ai_team/PassReceiverChoice.h"
-#include "hud_audio/AudioManager.h"
-#include "match/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/gui/Gui.h"
@@ -24,11 +21,29 @@ constexpr FormationSlot strikerSlots[] = {
 constexpr RoleRules strikerRules{
     .formationSlots = strikerSlots,
     .chaseBand = {-55.0f, 0.0f},
+    .chaseWhileWaitingWithin = ComputerStriker::chaseWhileWaitingWithin,
+    .chaseHeldBallWithin = RoleRules::anywhere,
+    .coversTeamMates = false,
     .markFor = 3.0f,
     .pressFor = 4.0f,
     .markingDistance = 10.0f,
+    .backpedalClipSpeed = std::nullopt,
     .supportBand = {-30.0f, 30.0f},
     .supportSpeedFactor = 0.7f,
+    .supportSwapsWithPossession = true,
+    .movesOnlyInLivePlay = true,
+    .tackleHoldsMoves = true,
+    .moveClips = RoleRules::MoveClips::LetTacklesAndShotsEnd,
+    .pass = {.needsLivePlay = true,
+             .receiverChoice = RoleRules::ReceiverChoice::BeforeTheClip,
+             .kickSound = true,
+             .aftermath = ComputerStriker::passAftermath},
+    .shot = {.shootingLine = ComputerStriker::shootingLine,
+             .onceThePassLockEnds = false,
+             .needsLivePlay = true,
+             .holdsFireWhileTheBallIsKicked = false,
+             .pitchChange = ComputerStriker::shotPitchChange,
+             .impulse = ComputerStriker::shotImpulse},
 };
 
 // The credit line's place, in the GUI's layout unit (screen height / 640): a band across the
@@ -44,7 +59,7 @@ ComputerStriker::ComputerStriker() : ComputerOutfieldPlayer(strikerRules) {}
 
 void ComputerStriker::resetToStartOfRun() {
     opponentPassSpeed = firstPassSpeed;
-    for (const FormationSlot& slot : strikerSlots) *slot.available = true;
+    FormationSlot::freeAll(strikerSlots);
 }
 
 void ComputerStriker::start() {
@@ -60,24 +75,9 @@ void ComputerStriker::start() {
 // --- Each frame -------------------------------------------------------------------------------
 
 void ComputerStriker::update() {
-    if (!ballInScene()) return;
-    const GameManager& match = GameManager::shared();
-    if (setPiecePending(match)) {
-        standFacingTheBall();
-        return;
-    }
-    pickUpLooseBall(match);
-    isMoving = false;
-    if (shouldChase(match)) moveTowardsTheBall();
-    if (shouldSupport(match)) moveForward();
-    if (shouldCarry(match)) moveForGoal();
-    playIdleWhenStill();
-    tackleWithinReach(match);
-    countDownPassTimers();
+    ComputerOutfieldPlayer::update();
     runCreditTimer();
     watchCreditGesture();
-    passOrShoot(match);
-    standOnTheGround();
 }
 
 void ComputerStriker::runCreditTimer() {
@@ -92,47 +92,7 @@ void ComputerStriker::watchCreditGesture() {
     creditSecondsLeft = creditSeconds;
 }
 
-// Nothing stops a kick already under way: the ball stays at the holder's feet for the first
-// kickDelay, so a new sequence starts on every frame of it, and each one releases and kicks
-// the ball again when its own wait ends.
-void ComputerStriker::passOrShoot(const GameManager& match) {
-    // The holder is always its role's active player.
-    if (!hasTheBall() || !match.playIsLive) return;
-    if (opponentNearBy() && timeToPass < 0) {
-        startSequence(passSequence());
-    } else if (goal && transform().position().x < shootingLine) {
-        faceGoal();
-        startSequence(shotSequence());
-    }
-}
-
-// --- Passing and shooting ---------------------------------------------------------------------
-
 void ComputerStriker::playKickOffPass() { startSequence(passSequence()); }
-
-// The pass goes along the flat line to where the receiver stands at the kick; the receiver is
-// not told and does not come for it.
-platform::Sequence ComputerStriker::passSequence() {
-    PassReceiverChoice choice;
-    choice.consider(transform(), strikers);
-    if (!choice.receiver) co_return;
-    play(passClip);
-    co_await platform::waitSeconds(kickDelay);
-    releaseBall();
-    AudioManager::playKickSound();
-    turnToReceiver(*choice.receiver);
-    kickAlongFacing(progress * passPitchPerProgress, opponentPassSpeed);
-    co_await platform::waitSeconds(passAftermath);
-    opponentPassSpeed = laterPassSpeed;
-    progress = 0;
-}
-
-// The per-frame decision has just turned the striker toward the goal.
-platform::Sequence ComputerStriker::shotSequence() {
-    play(shotClip);
-    co_await platform::waitSeconds(kickDelay);
-    shootAlongFacing(shotPitchChange, shotImpulse);
-}
 
 // --- The credit line --------------------------------------------------------------------------
 

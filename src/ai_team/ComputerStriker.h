@@ -4,7 +4,6 @@
 #include "match/ComputerKickOffTaker.h"
 #include "match/SceneTags.h"
 #include "platform/core/Rect.h"
-#include "platform/core/Sequence.h"
 
 #include <string_view>
 #include <vector>
@@ -22,17 +21,20 @@ namespace game {
 // marking 10 units on the own-goal side of it for 3 seconds and then pressing it for 4,
 // tackling within reach. The others run in support around the ball while it is in the middle
 // of the pitch (-30 < x < 30). With the ball the active striker dribbles toward goal, passes
-// to the striker furthest ahead when a human player closes in, and shoots once nearer the goal
-// than x -38. Six fingers on the screen show the game's credit line until three seconds after
-// they lift.
+// to the striker furthest ahead when a human player closes in, and taps a shot once nearer the
+// goal than x -38; it does all this in live play only, and a tackle under way holds it. It
+// takes the kick-offs. Six fingers on the screen show the game's credit line until three
+// seconds after they lift.
 class ComputerStriker : public ComputerOutfieldPlayer, public ComputerKickOffTaker {
 public:
     static constexpr std::string_view roleTag = SceneTags::computerStriker;
-    // A pass's impulse until a pass sequence of the scene has run to its end, and after.
+    // A pass's impulse until a pass sequence of the scene has run its course, and after.
     static constexpr float firstPassSpeed = 1200.0f;
     static constexpr float laterPassSpeed = 1500.0f;
     // How long a pass sequence goes on after its kick before it raises the pass speed.
     static constexpr float passAftermath = 3.0f;
+    // A striker waiting for a pass still chases a ball this close.
+    static constexpr float chaseWhileWaitingWithin = 5.0f;
     // A striker holding the ball beyond this x (toward the attacked goal) shoots.
     static constexpr float shootingLine = -38.0f;
     // The shot: lifted 5 degrees, and a tap rather than a blast.
@@ -67,22 +69,20 @@ public:
     // place the striker at the ball first.
     void playKickOffPass() override;
     void setKickOffHome(platform::Vec3 home) override { homePosition = home; }
-    // To the striker furthest ahead, chosen at once; none ahead, no pass at all.
-    platform::Sequence passSequence();
-    // Along the striker's facing, lifted.
-    platform::Sequence shotSequence();
 
     // Pass speed back to its first value, then the start work of every computer player.
     void start() override;
+    // What every computer player does, and the credit line's timer and gesture.
     void update() override;
     // The credit line.
     void onGUI() override;
 
 private:
     const std::vector<platform::Transform*>& roleGroup() const override { return strikers; }
+    float passImpulse() const override { return opponentPassSpeed; }
+    void passRanItsCourse() override { opponentPassSpeed = laterPassSpeed; }
     void runCreditTimer();
     void watchCreditGesture();
-    void passOrShoot(const GameManager& match);
     platform::Rect creditRect() const;
 
     const platform::Input* input_ = nullptr;

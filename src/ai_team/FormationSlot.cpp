@@ -11,4 +11,8 @@ FormationSlot::Offsets FormationSlot::takeFirstFree(std::span<const FormationSlo
     return {};
 }
 
+void FormationSlot::freeAll(std::span<const FormationSlot> slots) {
+    for (const FormationSlot& slot : slots) *slot.available = true;
+}
+
 }  // namespace game

@@ -22,6 +22,8 @@ struct FormationSlot {
     // Takes the first free slot of the table, in table order, and returns its offsets; 0 and 0
     // when every slot is taken.
     static Offsets takeFirstFree(std::span<const FormationSlot> slots);
+    // Every slot of the table free again: the start of a run.
+    static void freeAll(std::span<const FormationSlot> slots);
 };
 
 }  // namespace game

@@ -409,7 +409,10 @@ float Player::randomAcrossBand() {
 }
 
 void Player::turnToward(Vec3 point) {
-    const platform::Quat facing = platform::Quat::lookRotation((point - transform().position()).normalized());
+    const Vec3 direction = (point - transform().position()).normalized();
+    // Standing on the point faces nowhere in particular: keep the facing rather than snap to +z.
+    if (direction.sqrMagnitude() == 0) return;
+    const platform::Quat facing = platform::Quat::lookRotation(direction);
     // Only the yaw: a player never leans toward a point above or below it.
     const platform::Quat yaw = platform::Quat{0, facing.y, 0, facing.w}.normalized();
     transform().setRotation(platform::Quat::slerp(transform().rotation(), yaw, clock().deltaTime() * turnRate));

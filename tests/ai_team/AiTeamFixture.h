@@ -4,6 +4,8 @@
 #include "match/SceneTags.h"
 #include "support/LogCapture.h"
 
+#include "ai_team/ComputerDefender.h"
+#include "ai_team/ComputerMidfielder.h"
 #include "ai_team/ComputerStriker.h"
 #include "ai_team/ComputerTeamPlacement.h"
 #include "ball/BallPlacement.h"
@@ -41,7 +43,7 @@ inline float flatDistance(platform::Vec3 a, platform::Vec3 b) { return platform:
 
 // The engine a match scene runs in, with nothing on the pitch yet: physics, touches, the GUI
 // and the sound manager (with silent sound), stepped at 60 frames a second. Every test starts a
-// new run: fresh match state (play live), first pass speed, every striker slot free.
+// new run: fresh match state (play live), first pass speed, every slot of every role free.
 class AiEngineFixture : public SoundFixture {
 protected:
     static constexpr float frame = 1 / 60.f;
@@ -55,6 +57,8 @@ protected:
     static void resetRun() {
         game::GameManager::resetToStartOfRun();
         game::ComputerStriker::resetToStartOfRun();
+        game::ComputerMidfielder::resetToStartOfRun();
+        game::ComputerDefender::resetToStartOfRun();
     }
 
     static game::GameManager& match() { return game::GameManager::shared(); }
@@ -63,7 +67,8 @@ protected:
         return std::make_shared<platform::AnimationClip>(length, wrap);
     }
 
-    // A model under the player with the five outfield clips, as the content kit builds it.
+    // A model under the player with the outfield clips the computer's roles play, as the content
+    // kit builds it.
     void addModel(platform::Transform& parent) {
         auto& clips = engine.createObject("Model", &parent).addComponent<platform::ClipPlayer>();
         clips.addClip(game::OutfieldClipNames::idle, animation(2.0f, platform::WrapMode::Loop));
@@ -71,6 +76,7 @@ protected:
         clips.addClip(game::OutfieldClipNames::slideTackle, animation(1.0f, platform::WrapMode::Once));
         clips.addClip(game::OutfieldClipNames::pass, animation(0.6f, platform::WrapMode::Once));
         clips.addClip(game::OutfieldClipNames::shot, animation(0.6f, platform::WrapMode::Once));
+        clips.addClip(game::OutfieldClipNames::backpedal, animation(0.8f, platform::WrapMode::Loop));
     }
 
     static platform::ClipPlayer& clipsOf(platform::GameObject& object) {
@@ -83,7 +89,7 @@ protected:
     platform::Gui& gui = engine.addSystem<platform::Gui>(engine, input);
 };
 
-// A pitch reduced to what the computer's strikers touch: the match ball, the goal they attack at
+// A pitch reduced to what the computer's players touch: the match ball, the goal they attack at
 // x = -55 and the players each test puts down. There is no gravity and no ground, so the ball
 // stays at the height it is put and its velocity just after a kick is exactly the kick over
 // its mass. The ball has started (which frees it) before any test puts a player down.
@@ -94,13 +100,24 @@ protected:
         step();
     }
 
-    // A striker of the computer's team, named and tagged as the scene names them.
-    game::ComputerStriker& addStriker(platform::Vec3 position, float yaw = facingGoal) {
-        platform::GameObject& object = placeObject(game::ComputerStriker::roleTag, position, yaw);
+    // A player of the computer's team in one of its roles, named and tagged as the scene names
+    // them.
+    template <class Role>
+    Role& addComputerPlayer(platform::Vec3 position, float yaw = facingGoal) {
+        platform::GameObject& object = placeObject(Role::roleTag, position, yaw);
         addModel(object.transform());
-        auto& striker = object.addComponent<game::ComputerStriker>();
-        striker.goal = &goal.transform();
-        return striker;
+        auto& player = object.addComponent<Role>();
+        player.goal = &goal.transform();
+        return player;
+    }
+    game::ComputerStriker& addStriker(platform::Vec3 position, float yaw = facingGoal) {
+        return addComputerPlayer<game::ComputerStriker>(position, yaw);
+    }
+    game::ComputerMidfielder& addMidfielder(platform::Vec3 position, float yaw = facingGoal) {
+        return addComputerPlayer<game::ComputerMidfielder>(position, yaw);
+    }
+    game::ComputerDefender& addDefender(platform::Vec3 position, float yaw = facingGoal) {
+        return addComputerPlayer<game::ComputerDefender>(position, yaw);
     }
     // A team-mate of the computer's that stands where it is put, with no behaviour.
     platform::GameObject& addMate(platform::Vec3 position, std::string_view tag = game::ComputerStriker::roleTag) {
@@ -122,14 +139,14 @@ protected:
         ballScript.lastOwnerTag = holder.tag();
         ballBody.setVelocity({});
     }
-    void giveBall(game::ComputerStriker& holder) { giveBall(holder.gameObject()); }
+    void giveBall(game::ComputerOutfieldPlayer& holder) { giveBall(holder.gameObject()); }
     // Loose and at rest on the grass.
     void putBall(float x, float z) {
         ballScript.ownerPlayer = nullptr;
         ballBody.setVelocity({});
         ball.transform().setPosition({x, ballHeight, z});
     }
-    bool holds(const game::ComputerStriker& striker) const { return ballScript.ownerPlayer == &striker.transform(); }
+    bool holds(const game::ComputerOutfieldPlayer& player) const { return ballScript.ownerPlayer == &player.transform(); }
     platform::Vec3 ballPosition() const { return ball.transform().position(); }
     platform::Vec3 ballVelocity() const { return ballBody.velocity(); }
 

@@ -5,6 +5,8 @@
 #include "match/MatchClock.h"
 #include "match/PauseController.h"
 #include "match/HumanKickOff.h"
+#include "ai_team/ComputerDefender.h"
+#include "ai_team/ComputerMidfielder.h"
 #include "ai_team/ComputerStriker.h"
 #include "platform/store/StoreFixture.h"  // TempFolder
 
@@ -23,6 +25,8 @@ app::DemoRunner::Result playQuickMatch(std::uint64_t seed) {
     game::PauseController::resetToStartOfRun();
     game::Player::resetToStartOfRun();
     game::ComputerStriker::resetToStartOfRun();
+    game::ComputerMidfielder::resetToStartOfRun();
+    game::ComputerDefender::resetToStartOfRun();
     TempFolder folder;
     app::AppOptions options;
     options.dataDir = folder.path().string();

@@ -176,6 +176,20 @@ TEST_F(ControlledPlayerTest, BeforeKickOffTheControlledPlayerWalksHomeOnlyOnItsT
     }
 }
 
+// The kick-off taker waits on its own home beside the ball: a target right underfoot is no
+// direction to turn to, so it keeps facing the way it stands.
+TEST_F(ControlledPlayerTest, StandingOnItsTargetThePlayerKeepsItsFacing) {
+    Player& player = addPlayer({-0.8f, 0, 0});
+    player.transform().setEulerAngles({0, 90, 0});
+    startScene();
+    putBall({0, 0, 0});
+    match().playIsLive = false;
+    step(30);
+
+    EXPECT_EQ(player.transform().position(), Vec3(-0.8f, 0, 0));
+    EXPECT_GT(Vec3::dot(player.transform().forward(), {1, 0, 0}), 0.9999f);
+}
+
 TEST_F(ControlledPlayerTest, WhilePausedTheControlledPlayerTakesNoInput) {
     Player& player = addPlayer({0, 0, 0});
     startScene();

@@ -71,7 +71,7 @@ game::HumanTeamSetup humanTeamSetup(Engine& engine) {
 
 struct Teams {
     game::HumanTeam human;
-    std::vector<game::ComputerStriker*> strikers;
+    game::ComputerTeam computer;
 };
 
 Teams placeTeams(Engine& engine, const Stadium& stadium) {
@@ -82,7 +82,7 @@ Teams placeTeams(Engine& engine, const Stadium& stadium) {
         PlayerModel::build(engine, &parent, KitSide::Computer, "Model", look + 3);
     };
     computer.goal = &stadium.playerGoal.root->transform();
-    teams.strikers = game::placeComputerStrikers(engine, computer);
+    teams.computer = game::placeComputerTeam(engine, computer);
     standInFormation(GoalkeeperModel::build(engine, nullptr, KitSide::Player, "PlayerGoalkeeper"),
                      Formation::humanKeeper, 90);
     standInFormation(GoalkeeperModel::build(engine, nullptr, KitSide::Computer, "OpponentGoalkeeper"),
@@ -93,7 +93,6 @@ Teams placeTeams(Engine& engine, const Stadium& stadium) {
 // Beside the ball at the centre spot, facing the computer's half, and the two takers' places.
 constexpr Vec3 humanTakerBesideTheBall{-0.8f, 0, 0};
 constexpr Vec3 humanTakerAwayFromTheBall{-9.5f, 0, -1.5f};
-constexpr Vec3 computerKickOffSpot{0.8f, 0, 0};
 
 // The human's kick-off is taken by its attacker nearest the centre, passing to the other; the
 // computer's by its middle striker, who also restarts play after the human scores.
@@ -111,9 +110,10 @@ void placeKickOffs(const Teams& teams, const game::PlacedGoals& goals) {
                                   attackers[1]->transform(), button);
         goals.playerGoalTrigger->kickOffTakerObject = attackers[0]->gameObject();
     }
-    if (!teams.strikers.empty()) {
-        game::placeComputerKickOff(teams.strikers.front()->gameObject(), computerKickOffSpot);
-        goals.opponentGoalTrigger->kickOffTaker = teams.strikers.front();
+    if (!teams.computer.strikers.empty()) {
+        game::ComputerStriker& taker = *teams.computer.strikers.front();
+        game::placeComputerKickOff(taker.gameObject(), teams.computer.kickOffSpot);
+        goals.opponentGoalTrigger->kickOffTaker = &taker;
     }
 }
 
