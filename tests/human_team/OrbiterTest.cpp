@@ -67,14 +67,18 @@ TEST_F(OrbiterTest, TurnsSixtyDegreesASecondAboutThePivotAndTurnsTheObjectWithIt
     }
 }
 
-TEST_F(OrbiterTest, FollowsAPivotThatMoves) {
+// Turning about where the pivot was at the start would leave the object 4.36 from its new
+// place after these 30 degrees.
+TEST_F(OrbiterTest, TurnsAboutWhereThePivotIsNow) {
     pivot.transform().setPosition({0, 0, 0});
     orbiting->transform().setPosition({0, 0, 2});
     addOrbiter(Vec3::up());
     step(1);
     pivot.transform().setPosition({5, 0, 0});
-    step(1);
-    EXPECT_NEAR(Vec3::distance(orbiting->transform().position(), {5, 0, 0}), std::sqrt(25.0f + 4.0f), 0.2f);
+    const float distance = Vec3::distance(orbiting->transform().position(), pivot.transform().position());
+    step(30);
+    EXPECT_NEAR(Vec3::distance(orbiting->transform().position(), pivot.transform().position()), distance, 1e-3f);
+    EXPECT_GT(distance, 5.3f);
 }
 
 TEST_F(OrbiterTest, WithoutAPivotOrWithAZeroAxisItStaysAndAZeroAxisIsReported) {
