@@ -2,6 +2,7 @@
 
 #include "ball/BallScript.h"
 #include "hud_audio/AudioManager.h"
+#include "human_team/ShotKick.h"
 #include "human_team/ShotPowerBands.h"
 #include "match/ClipNames.h"
 #include "match/GameManager.h"
@@ -447,16 +448,10 @@ void Player::shootBall(float power) {
 // Not aimed: the shot goes where the player faces. shotPower is read at the kick, after the
 // meter has drained for the 0.3 seconds of the wait.
 platform::Sequence Player::shotSequence() {
-    play(shotClip);
-    progress = std::max(progress, kickDelay);
-    AudioManager::playKickSound();
+    ShotKick::windUp(clips_, progress);
     co_await platform::waitSeconds(kickDelay);
     if (!theBallScript) co_return;
-    theBallScript->setFree();
-    theBallScript->isKicked = true;
-    const Vec3 facing = transform().eulerAngles();
-    orientBall({facing.x - shotLiftDegrees * progress, facing.y, facing.z});
-    kickBall(theBall->transform().forward() * shotPower);
+    ShotKick::release(*theBallScript, transform(), progress, shotPower);
     if (shotPower > hardShot) kickBall(theBall->transform().up() * hardShotLift);
     progress = 0;
 }

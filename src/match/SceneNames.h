@@ -14,6 +14,7 @@ struct SceneNames {
     static constexpr const char* kickOff = "KickOffScene";
     static constexpr const char* match = "MatchScene";
     static constexpr const char* finalCelebration = "FinalCelebration";
+    static constexpr const char* warmUp = "WarmUp";
 };
 
 }  // namespace game

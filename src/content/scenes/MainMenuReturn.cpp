@@ -1,0 +1,17 @@
+#include "content/scenes/MainMenuReturn.h"
+
+#include "match/SceneNames.h"
+#include "platform/core/Engine.h"
+#include "platform/input/Input.h"
+
+namespace content {
+
+void MainMenuReturn::goBack() { engine().loadScene(game::SceneNames::mainMenu); }
+
+void MainMenuReturn::start() { input_ = engine().system<platform::Input>(); }
+
+void MainMenuReturn::update() {
+    if (input_ && input_->backKeyDown()) goBack();
+}
+
+}  // namespace content
