@@ -41,8 +41,6 @@ public:
     platform::GameObject* theBall = nullptr;
     BallScript* ballScript = nullptr;
 
-    const GoalKickRules& rules() const { return rules_; }
-
     // Play goes live: called by name a second after the strike, whether or not the kick
     // is still enabled.
     void restartPlay();

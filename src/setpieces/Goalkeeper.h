@@ -62,7 +62,7 @@ public:
     // Game clock of the last catch; the scene's start counts as one.
     float lastCatchTime = 0;
 
-    const GoalkeeperRules& rules() const { return rules_; }
+    // The ball is in this keeper's hand.
     bool holdsTheBall() const;
 
     // Home where it stands; finds the ball and its model's clips.
