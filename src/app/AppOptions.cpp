@@ -21,6 +21,7 @@ const char* AppOptions::usage() {
            "  --screenshot FILE  render a frame of the start scene offscreen to a PNG (no display needed)\n"
            "  --fullscreen       fill the screen\n"
            "  --quick-half       a half lasts 2700 frames instead of 270 seconds of play\n"
+           "  --eager-keeper     the human's keeper dives at any ball near him, shot or not\n"
            "  --width N, --height N   window size in pixels (default 1280x720)\n"
            "  --frames N         headless: frames to run (default 600, 1/60 s each)\n"
            "  --seed N           seed the random source, so a headless run repeats exactly\n"
@@ -51,6 +52,8 @@ std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args
             o.fullscreen = true;
         } else if (a == "--quick-half") {
             o.quickHalf = true;
+        } else if (a == "--eager-keeper") {
+            o.eagerKeeper = true;
         } else if (a == "--width" || a == "--height") {
             const std::string* v = value("a size in pixels");
             if (!v) return std::nullopt;

@@ -14,6 +14,7 @@ struct AppOptions {
     bool showHelp = false;
     bool fullscreen = false;
     bool quickHalf = false;            // one game second per frame
+    bool eagerKeeper = false;          // the human's keeper dives at any ball near him
     int width = 1280;
     int height = 720;
     std::string screenshot;            // render one frame offscreen to this PNG and stop

@@ -44,6 +44,7 @@ bool installGameSystems(Engine& engine, const AppOptions& options, std::unique_p
     installDeveloperTools(engine);
     content::registerScenes(engine.scenes());
     content::MatchSceneBuilder::quickHalf = options.quickHalf;
+    content::MatchSceneBuilder::eagerHumanKeeper = options.eagerKeeper;
     return true;
 }
 

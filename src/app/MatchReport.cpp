@@ -27,6 +27,7 @@ void MatchReport::startHalf(bool firstHalf) {
     firstHalf_ = firstHalf;
     wasLive_ = false;
     kickOffDue_ = true;
+    humanKeeper_ = computerKeeper_ = {};
 }
 
 void MatchReport::watch(const game::GameManager& match) {
@@ -49,6 +50,16 @@ void MatchReport::watch(const game::GameManager& match) {
     // A foul flag names the side that put the ball out: the other side throws in.
     noteRisingFlag(match, match.humanThrowIn, playerThrow_, ("throw-in, " + match.playerTeamName).c_str());
     noteRisingFlag(match, match.computerThrowIn, opponentThrow_, ("throw-in, " + match.opponentTeamName).c_str());
+}
+
+void MatchReport::watchKeepers(const game::GameManager& match, KeeperSighting human, KeeperSighting computer) {
+    noteRisingFlag(match, human.holdsTheBall, humanKeeper_.holdsTheBall, ("save, " + match.playerTeamName).c_str());
+    noteRisingFlag(match, computer.holdsTheBall, computerKeeper_.holdsTheBall,
+                   ("save, " + match.opponentTeamName).c_str());
+    noteRisingFlag(match, human.goalKickStruck, humanKeeper_.goalKickStruck,
+                   ("goal kick, " + match.playerTeamName).c_str());
+    noteRisingFlag(match, computer.goalKickStruck, computerKeeper_.goalKickStruck,
+                   ("goal kick, " + match.opponentTeamName).c_str());
 }
 
 void MatchReport::endHalf(const game::GameManager& match) {

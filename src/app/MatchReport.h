@@ -15,8 +15,16 @@ namespace app {
 // the stands would: by watching the score, the flags and whether play is live.
 class MatchReport {
 public:
+    // What the report sees of one keeper in a frame.
+    struct KeeperSighting {
+        bool holdsTheBall = false;
+        bool goalKickStruck = false;
+    };
+
     void startHalf(bool firstHalf);
     void watch(const game::GameManager& match);
+    // A keeper taking the ball in his hands is a save; each strike of a goal kick is noted too.
+    void watchKeepers(const game::GameManager& match, KeeperSighting human, KeeperSighting computer);
     void endHalf(const game::GameManager& match);
 
     const std::vector<std::string>& lines() const { return lines_; }
@@ -34,6 +42,7 @@ private:
     std::int32_t playerGoals_ = 0, opponentGoals_ = 0;
     bool playerCorner_ = false, opponentCorner_ = false;
     bool playerThrow_ = false, opponentThrow_ = false;
+    KeeperSighting humanKeeper_, computerKeeper_;
 };
 
 }  // namespace app

@@ -7,7 +7,7 @@ using app::AppOptions;
 TEST(AppOptions, ReadsEveryOption) {
     std::string error;
     auto o = AppOptions::parse({"--headless", "--seed", "7", "--frames", "30", "--data-dir", "/tmp/x", "--scene",
-                                "MatchScene", "--quick-half", "--width", "800"},
+                                "MatchScene", "--quick-half", "--eager-keeper", "--width", "800"},
                                error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
@@ -16,6 +16,7 @@ TEST(AppOptions, ReadsEveryOption) {
     EXPECT_EQ(o->dataDir, "/tmp/x");
     EXPECT_EQ(o->scene, "MatchScene");
     EXPECT_TRUE(o->quickHalf);
+    EXPECT_TRUE(o->eagerKeeper);
     EXPECT_EQ(o->width, 800);
 }
 

@@ -1,12 +1,11 @@
 #include "content/scenes/MatchSceneBuilder.h"
 
-#include "content/models/GoalkeeperModel.h"
 #include "content/models/PlayerModel.h"
 #include "content/scenes/CelebrationPlacement.h"
 #include "content/scenes/ContentKit.h"
 #include "content/scenes/CrowdPlacement.h"
 #include "content/scenes/GoalPlacement.h"
-#include "content/scenes/Formation.h"
+#include "content/scenes/KeeperPlacement.h"
 #include "content/scenes/KitDressing.h"
 #include "content/scenes/SceneSound.h"
 #include "content/scenes/ScoreBarPlacement.h"
@@ -23,12 +22,10 @@
 #include "ball/BallScript.h"
 #include "human_team/HumanTeamPlacement.h"
 #include "human_team/Player.h"
-#include "match/ClipNames.h"
 #include "match/MatchClockPlacement.h"
 #include "match/KickOffPlacement.h"
 #include "match/MatchDialogs.h"
 #include "match/SceneTags.h"
-#include "platform/animation/ClipPlayer.h"
 #include "platform/core/Engine.h"
 #include "platform/gui/GuiStyle.h"
 #include "platform/physics/BoxCollider.h"
@@ -41,12 +38,6 @@ using namespace platform;
 namespace {
 
 constexpr std::size_t seatsPerSpectator = 3;
-
-void standInFormation(GameObject& model, Vec3 spot, float yaw) {
-    model.transform().setPosition(spot);
-    model.transform().setEulerAngles({0, yaw, 0});
-    if (auto* clips = model.getComponent<ClipPlayer>()) clips->play(game::OutfieldClipNames::idle);
-}
 
 game::HumanTeamSetup humanTeamSetup(Engine& engine) {
     const ControlPictures& pictures = ContentKit::shared().controls();
@@ -83,10 +74,6 @@ Teams placeTeams(Engine& engine, const Stadium& stadium) {
     };
     computer.goal = &stadium.playerGoal.root->transform();
     teams.computer = game::placeComputerTeam(engine, computer);
-    standInFormation(GoalkeeperModel::build(engine, nullptr, KitSide::Player, "PlayerGoalkeeper"),
-                     Formation::humanKeeper, 90);
-    standInFormation(GoalkeeperModel::build(engine, nullptr, KitSide::Computer, "OpponentGoalkeeper"),
-                     Formation::mirrored(Formation::humanKeeper), -90);
     return teams;
 }
 
@@ -160,6 +147,10 @@ void MatchSceneBuilder::build(Engine& engine) {
     game::MatchDialogs dialogs = game::placeMatchDialogs(engine);
     Camera& camera = placeCameraRig(engine, dialogs);
     game::PlacedGoals goals = game::placeGoals(engine, stadium.playerGoal, stadium.opponentGoal, ball.gameObject(), dialogs);
+    // Each keeper starts facing the pitch, the computer's toward -x: it measures the ball's side
+    // across its own facing, so it dives toward the ball, to the side its clip shows, and watches
+    // play rather than its own net (KeeperPlacement).
+    game::placeKeepers(engine, goals, eagerHumanKeeper);
     game::placeBallStops(stadium.ballStopWalls);
     game::placeCelebration(engine, &camera);
     placeKickOffs(teams, goals);

@@ -16,6 +16,9 @@ public:
     // The scene's quickHalf value: false in the game; the command line's --quick-half sets
     // it so that a whole half can be watched in under a minute.
     static inline bool quickHalf = false;
+    // The scene's eagerHumanKeeper value: false fields the HumanGoalkeeper in the human's
+    // goal, true the EagerHumanGoalkeeper; the command line's --eager-keeper sets it.
+    static inline bool eagerHumanKeeper = false;
     static void build(platform::Engine& engine);
 };
 
