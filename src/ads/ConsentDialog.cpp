@@ -24,7 +24,11 @@ void ConsentDialog::open() {
 
 bool ConsentDialog::isOpen() const { return panel && panel->activeSelf(); }
 
+// The dialog gives the game back before the answer may bring up the splash advert, which
+// then holds the game in its turn.
 void ConsentDialog::answer(bool accepted) {
+    if (panel) panel->setActive(false);
+    freeze_.end(engine());
     const ConsentAnswer answer{accepted, AdvertConsent::nowInMilliseconds()};
     if (AdvertManager* manager = AdvertManager::instance(engine()))
         manager->answerConsent(answer);
@@ -32,8 +36,6 @@ void ConsentDialog::answer(bool accepted) {
         AdvertConsent::store(*store, answer);
     else
         platform::Log::warning("no settings store and no advert manager: the advert consent is not kept");
-    if (panel) panel->setActive(false);
-    freeze_.end(engine());
 }
 
 // A scene that starts while the question is up sets its own speed; the question holds it.
