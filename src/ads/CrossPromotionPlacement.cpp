@@ -50,6 +50,8 @@ MoreGamesButtons& placeButtons(platform::Engine& engine, GameObject& canvas, con
         button.addComponent<platform::UiButton>().setOnClick(
             [&buttons](const std::string& link) { buttons.openGame(link); }, games[i].storeLink);
         buttons.gameButtons.push_back(&button);
+        // The row starts with the first half, which the first switch shows again.
+        if (i >= half) button.setActive(false);
     }
     return buttons;
 }

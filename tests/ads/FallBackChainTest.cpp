@@ -136,3 +136,26 @@ TEST_F(FallBackChains, AShownAdvertLoadsAgainOnceClosed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StandInNetworkSettings, TheEnvironmentListsTheNetworksThatHaveAdverts) {
+    struct Case {
+        const char* list;
+        bool video, banner, splash;
+        bool complains;
+    };
+    for (const Case& c : {Case{"video,banner,splash", true, true, true, false}, Case{"banner", false, true, false, false},
+                          Case{"none", false, false, false, false}, Case{"", false, false, false, false},
+                          Case{"splash,vidoe", false, false, true, true}}) {
+        SCOPED_TRACE(c.list);
+        LogCapture log(platform::LogLevel::Warning);
+        const game::StandInNetworkSettings s = game::StandInNetworkSettings::fromNetworkList(c.list);
+        EXPECT_EQ(s.videoHasAdverts, c.video);
+        EXPECT_EQ(s.bannerHasAdverts, c.banner);
+        EXPECT_EQ(s.splashHasAdverts, c.splash);
+        EXPECT_EQ(log.said("no advert network is called 'vidoe'"), c.complains);
+    }
+}
+
+}  // namespace
