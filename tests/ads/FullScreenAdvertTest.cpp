@@ -6,6 +6,18 @@
 
 namespace {
 
+// Reads the touches itself in update, as the controlled player does, and counts the lifts
+// it takes for its own: those of frames when the game is not paused.
+class TouchReader : public platform::Behaviour {
+public:
+    int liftsHeard = 0;
+    void update() override {
+        if (game::PauseController::isPaused) return;
+        for (const platform::Touch& touch : engine().system<platform::Input>()->touches())
+            if (touch.phase == platform::TouchPhase::Ended) ++liftsHeard;
+    }
+};
+
 // The advert scene with a game button under the middle of the screen, as a menu has one.
 class FullScreenAdvert : public AdsFixture {
 protected:
@@ -20,15 +32,18 @@ protected:
         platform::GameObject& button = e.createObject("GameButton", &menu.transform());
         button.addComponent<platform::UiImage>();
         button.addComponent<platform::UiButton>().setOnClick([this](const std::string&) { ++gameClicks; }, "Play");
+        reader = &menu.addComponent<TouchReader>();
     }
 
     int gameClicks = 0;
+    TouchReader* reader = nullptr;
 };
 
 TEST_F(FullScreenAdvert, HoldsTheGameAndSwallowsEveryTouchUntilClosed) {
     loadAdvertScene();
     tap(middle);
     ASSERT_EQ(gameClicks, 1);
+    ASSERT_EQ(reader->liftsHeard, 1);
 
     manager()->showInterstitial();
     ASSERT_TRUE(manager()->coversTheGame());
@@ -44,11 +59,13 @@ TEST_F(FullScreenAdvert, HoldsTheGameAndSwallowsEveryTouchUntilClosed) {
     tap(closeControl);
     EXPECT_FALSE(manager()->coversTheGame());
     EXPECT_EQ(gameClicks, 1);
+    EXPECT_EQ(reader->liftsHeard, 1) << "the game heard a touch meant for the advert";
     EXPECT_EQ(engine->clock().timeScale(), 1);
     EXPECT_EQ(audio->masterVolume(), 1);
     EXPECT_FALSE(game::PauseController::isPaused);
     tap(middle);
     EXPECT_EQ(gameClicks, 2);
+    EXPECT_EQ(reader->liftsHeard, 2);
 }
 
 TEST_F(FullScreenAdvert, TheCloseControlWaitsInRealTimeWhateverTheFrameRate) {
