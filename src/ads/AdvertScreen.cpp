@@ -7,6 +7,7 @@
 #include "platform/gui/UiText.h"
 #include "platform/input/Input.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace game {

@@ -52,7 +52,7 @@ void StandInBannerNetwork::showCard(Unit& unit, const char* name, const std::str
     unit.loaded = false;
     FullScreenAdvert advert;
     advert.picture = screen_.nextCard();
-    advert.caption = units_.interstitial == testInterstitialUnit ? "Test advert" : "Advert";
+    advert.caption = unitId == testInterstitialUnit || unitId == testRewardedUnit ? "Test advert" : "Advert";
     advert.closeDelay = settings_.closeDelay;
     advert.onClosed = [this, &unit](bool) { loadUnit(unit); };
     screen_.showFullScreen(std::move(advert));
