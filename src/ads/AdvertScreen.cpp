@@ -125,10 +125,13 @@ const platform::Sprite& AdvertScreen::nextCard() {
     return houseAdverts.cards[nextCard_++ % houseAdverts.cards.size()];
 }
 
-const platform::Sprite& AdvertScreen::nextBanner() {
+// A wide layout takes a wide banner, if there are any, so the lettering is not stretched.
+const platform::Sprite& AdvertScreen::nextBanner(BannerLayout layout) {
     static const platform::Sprite none;
-    if (houseAdverts.banners.empty()) return none;
-    return houseAdverts.banners[nextBanner_++ % houseAdverts.banners.size()];
+    const bool wide = spansTheWidth(layout) && !houseAdverts.wideBanners.empty();
+    const std::vector<platform::Sprite>& banners = wide ? houseAdverts.wideBanners : houseAdverts.banners;
+    if (banners.empty()) return none;
+    return banners[nextBanner_++ % banners.size()];
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace platform {
 class UiImage;
@@ -68,7 +69,7 @@ public:
 
     // The next house card and banner, in turn.
     const platform::Sprite& nextCard();
-    const platform::Sprite& nextBanner();
+    const platform::Sprite& nextBanner(BannerLayout layout);
 
     void update() override;
     void lateUpdate() override;

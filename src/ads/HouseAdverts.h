@@ -8,11 +8,13 @@
 namespace game {
 
 // The studio's own adverts that the stand-in networks show, as the content kit paints
-// them: full-screen cards taken in turn, banner strips taken in turn, the splash advert in
+// them: full-screen cards taken in turn, banner strips taken in turn (standard ones, and
+// wide ones for the layouts that span the screen), the splash advert in
 // each theme, the card shown on leaving the game and the close control.
 struct HouseAdverts {
     std::vector<platform::Sprite> cards;
     std::vector<platform::Sprite> banners;
+    std::vector<platform::Sprite> wideBanners;
     platform::Sprite darkSplash;
     platform::Sprite lightSplash;
     platform::Sprite exitCard;

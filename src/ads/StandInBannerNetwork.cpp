@@ -34,7 +34,7 @@ void StandInBannerNetwork::requestBanner() {
 }
 
 void StandInBannerNetwork::showBanner() {
-    if (banner_.loaded) screen_.showBanner(layout_, screen_.nextBanner());
+    if (banner_.loaded) screen_.showBanner(layout_, screen_.nextBanner(layout_));
 }
 
 void StandInBannerNetwork::hideBanner() { screen_.hideBanner(); }

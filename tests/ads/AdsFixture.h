@@ -69,6 +69,7 @@ protected:
         for (const char* name : {"card1", "card2"})
             adverts.cards.push_back({std::make_shared<platform::Texture>(name, 4, 4)});
         adverts.banners.push_back({std::make_shared<platform::Texture>("banner", 4, 1)});
+        adverts.wideBanners.push_back({std::make_shared<platform::Texture>("wide banner", 16, 1)});
         adverts.darkSplash = {std::make_shared<platform::Texture>("dark", 4, 4)};
         adverts.lightSplash = {std::make_shared<platform::Texture>("light", 4, 4)};
         adverts.exitCard = {std::make_shared<platform::Texture>("exit", 4, 4)};

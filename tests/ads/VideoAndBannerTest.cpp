@@ -85,6 +85,9 @@ TEST_F(Banners, EachOfTheTwelveLayoutsPutsTheBannerInItsPlace) {
         EXPECT_FLOAT_EQ(r.y, c.rect.y);
         EXPECT_FLOAT_EQ(r.width, c.rect.width);
         EXPECT_FLOAT_EQ(r.height, c.rect.height);
+        const auto& pictures = game::spansTheWidth(c.layout) ? screen().houseAdverts.wideBanners
+                                                              : screen().houseAdverts.banners;
+        EXPECT_EQ(screen().bannerPicture->sprite(), pictures[0]);
     }
 }
 

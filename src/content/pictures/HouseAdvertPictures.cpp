@@ -113,11 +113,11 @@ std::shared_ptr<Texture> paintCard(const Look& look, Font* font) {
     return finish(canvas, std::string("card ") + look.lettering);
 }
 
-std::shared_ptr<Texture> paintBanner(const Look& look, Font* font) {
-    Canvas canvas(HouseAdvertPictures::bannerWidth, HouseAdvertPictures::bannerHeight);
+std::shared_ptr<Texture> paintBanner(const Look& look, Font* font, int width, int height) {
+    Canvas canvas(width, height);
     paintFrame(canvas, look.background, look.accent);
-    letter(canvas, font, look.lettering, 44, {HouseAdvertPictures::bannerWidth / 2.0f, 40}, look.ink);
-    return finish(canvas, std::string("banner ") + look.lettering);
+    letter(canvas, font, look.lettering, height * 11 / 20, {width / 2.0f, height / 2.0f}, look.ink);
+    return finish(canvas, std::string("banner ") + std::to_string(width) + " " + look.lettering);
 }
 
 std::shared_ptr<Texture> paintSplash(Font* font, Color background, Color ink, const char* name) {
@@ -180,7 +180,8 @@ HouseAdvertPictures::HouseAdvertPictures(Font* font)
       closeControl_(paintCloseControl()) {
     for (const Look& look : houseAdverts) {
         cards_.push_back(paintCard(look, font));
-        banners_.push_back(paintBanner(look, font));
+        banners_.push_back(paintBanner(look, font, bannerWidth, bannerHeight));
+        wideBanners_.push_back(paintBanner(look, font, wideBannerWidth, wideBannerHeight));
     }
     for (const OtherGame& game : otherGames)
         promotedGames_.push_back({game.name, game.storeLink, paintGamePicture(game, font)});

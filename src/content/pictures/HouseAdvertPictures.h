@@ -13,7 +13,7 @@ class Font;
 namespace content {
 
 // The studio's own adverts for the advert screens, painted once at start-up in the look of
-// the pitch-side boards: full-screen cards and banner strips of the game and the same
+// the pitch-side boards: full-screen cards and banner strips (standard and screen-wide) of the game and the same
 // invented sponsors, the splash advert in a dark and a light theme, the card shown on
 // leaving the game, the close control, and one picture for each of the studio's other
 // games that the menus advertise.
@@ -23,6 +23,9 @@ public:
     static constexpr int cardHeight = 288;
     static constexpr int bannerWidth = 512;
     static constexpr int bannerHeight = 80;
+    // For the banners that span the screen, as long for their height as one on a 16:9 screen.
+    static constexpr int wideBannerWidth = 1024;
+    static constexpr int wideBannerHeight = 45;
     static constexpr int closeSize = 64;
     static constexpr int gamePictureSize = 256;
 
@@ -40,6 +43,7 @@ public:
 
     const std::vector<std::shared_ptr<platform::Texture>>& cards() const { return cards_; }
     const std::vector<std::shared_ptr<platform::Texture>>& banners() const { return banners_; }
+    const std::vector<std::shared_ptr<platform::Texture>>& wideBanners() const { return wideBanners_; }
     const std::shared_ptr<platform::Texture>& darkSplash() const { return darkSplash_; }
     const std::shared_ptr<platform::Texture>& lightSplash() const { return lightSplash_; }
     const std::shared_ptr<platform::Texture>& exitCard() const { return exitCard_; }
@@ -49,6 +53,7 @@ public:
 private:
     std::vector<std::shared_ptr<platform::Texture>> cards_;
     std::vector<std::shared_ptr<platform::Texture>> banners_;
+    std::vector<std::shared_ptr<platform::Texture>> wideBanners_;
     std::shared_ptr<platform::Texture> darkSplash_;
     std::shared_ptr<platform::Texture> lightSplash_;
     std::shared_ptr<platform::Texture> exitCard_;

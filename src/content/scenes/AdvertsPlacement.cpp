@@ -16,6 +16,7 @@ game::HouseAdverts houseAdverts() {
     game::HouseAdverts adverts;
     for (const auto& card : pictures.cards()) adverts.cards.push_back({card});
     for (const auto& banner : pictures.banners()) adverts.banners.push_back({banner});
+    for (const auto& banner : pictures.wideBanners()) adverts.wideBanners.push_back({banner});
     adverts.darkSplash = {pictures.darkSplash()};
     adverts.lightSplash = {pictures.lightSplash()};
     adverts.exitCard = {pictures.exitCard()};

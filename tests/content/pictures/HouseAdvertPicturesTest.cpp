@@ -31,6 +31,7 @@ TEST(HouseAdvertPictures, EveryAdvertIsItsOwnLetteredPictureOfItsSize) {
     for (std::size_t i = 0; i < pictures().cards().size(); ++i) {
         cases.push_back({pictures().cards()[i].get(), unlettered.cards()[i].get(), 512, 288});
         cases.push_back({pictures().banners()[i].get(), unlettered.banners()[i].get(), 512, 80});
+        cases.push_back({pictures().wideBanners()[i].get(), unlettered.wideBanners()[i].get(), 1024, 45});
     }
     cases.push_back({pictures().darkSplash().get(), unlettered.darkSplash().get(), 512, 288});
     cases.push_back({pictures().lightSplash().get(), unlettered.lightSplash().get(), 512, 288});
