@@ -1,6 +1,7 @@
 #include "app/GameSystems.h"
 
 #include "app/ControlBindings.h"
+#include "app/ShirtColors.h"
 #include "content/scenes/MatchSceneBuilder.h"
 #include "content/scenes/SceneCatalog.h"
 #include "devtools/FrameRateDisplay.h"
@@ -53,6 +54,8 @@ void installDeveloperTools(Engine& engine) {
     auto& radar = tools.addComponent<devtools::RadarOverlay>();
     radar.humanKeeperNames = {"PlayerGoalkeeper"};
     radar.computerKeeperNames = {"OpponentGoalkeeper"};
+    radar.humanShirtColor = [&engine] { return ShirtColors::of(engine, content::KitSide::Player); };
+    radar.computerShirtColor = [&engine] { return ShirtColors::of(engine, content::KitSide::Computer); };
     engine.keepAcrossLoads(tools);
 }
 
