@@ -9,6 +9,7 @@
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
+#include "platform/core/SceneRegistry.h"
 #include "platform/gles/GlesRenderer.h"
 #include "platform/gui/Gui.h"
 #include "platform/input/Input.h"
@@ -57,6 +58,12 @@ void installDeveloperTools(Engine& engine) {
     radar.humanShirtColor = [&engine] { return ShirtColors::of(engine, content::KitSide::Player); };
     radar.computerShirtColor = [&engine] { return ShirtColors::of(engine, content::KitSide::Computer); };
     engine.keepAcrossLoads(tools);
+}
+
+std::vector<std::string> sceneNames() {
+    SceneRegistry scenes;
+    content::registerScenes(scenes);
+    return scenes.names();
 }
 
 std::string startScene(const AppOptions& options) {
