@@ -12,7 +12,8 @@ namespace devtools {
 namespace {
 // Layout units (screen height / 640).
 constexpr float panelHeight = 26;
-constexpr float aboveTheBottom = 40;
+// Above the shot-power meter, which sits at the bottom in the middle.
+constexpr float aboveTheBottom = 80;
 constexpr float fontSize = 14;
 // Clear of the joystick on the left and the buttons on the right.
 constexpr float shareOfTheWidth = 0.6f;
