@@ -13,14 +13,6 @@ Engine::Engine() {
     pendingAwake_.reserve(256);
 }
 
-Engine::~Engine() {
-    // Tear the world down with the same calls a scene unload makes, while the systems
-    // still exist to hear about it.
-    for (auto& o : objects_) markDestroyed(*o);
-    destroyMarked();
-    systems_.clear();
-}
-
 template <class Fn>
 void Engine::forEachStarted(Behaviour::Hook hook, Fn&& call) {
     // Behaviours added during the phase wait for the next frame.
@@ -29,6 +21,36 @@ void Engine::forEachStarted(Behaviour::Hook hook, Fn&& call) {
         Behaviour* b = behaviours_[i];
         if (b->started() && b->usesHook(hook) && b->isActiveAndEnabled()) call(*b);
     }
+}
+
+template <class Fn>
+void Engine::forEachMarked(Fn&& call) {
+    // By index: the call may create objects, and the list may move as it grows.
+    for (std::size_t i = 0; i < objects_.size(); ++i)
+        if (objects_[i]->destroyed_) call(*objects_[i]);
+}
+
+template <class Going>
+void Engine::destroyEvery(Going&& going) {
+    // Objects that onDestroy creates meanwhile go too, in a further pass; never awoken, they
+    // hear no onDestroy and so create nothing more.
+    for (;;) {
+        bool any = false;
+        for (auto& o : objects_)
+            if (going(*o)) {
+                markDestroyed(*o);
+                any = true;
+            }
+        if (!any) return;
+        destroyMarked();
+    }
+}
+
+Engine::~Engine() {
+    // Tear the world down with the same calls a scene unload makes, while the systems
+    // still exist to hear about it.
+    destroyEvery([](const GameObject&) { return true; });
+    systems_.clear();
 }
 
 void Engine::step(float frameSeconds) {
@@ -137,6 +159,27 @@ void Engine::markDestroyed(GameObject& object) {
     for (Transform* c : object.transform().children()) markDestroyed(c->gameObject());
 }
 
+void Engine::announceDestroys() {
+    // onDestroy may mark any object, earlier in the list too, or put a new child under a dying
+    // parent: pass again until a pass marks nothing new.
+    while (anyDestroyed_) {
+        anyDestroyed_ = false;
+        forEachMarked([&](GameObject& o) {
+            if (o.heardOnDestroy_) return;
+            o.heardOnDestroy_ = true;
+            callOnDestroy(o);
+        });
+        // Children that joined a dying parent meanwhile go with it.
+        forEachMarked([&](GameObject& o) { markDestroyed(o); });
+    }
+}
+
+void Engine::callOnDestroy(GameObject& object) {
+    // By index: onDestroy may add components to its own object.
+    for (std::size_t i = 0; i < object.components().size(); ++i)
+        if (auto* b = dynamic_cast<Behaviour*>(object.components()[i].get()); b && b->awoken()) b->onDestroy();
+}
+
 void Engine::keepAcrossLoads(GameObject& object) {
     if (object.transform().parent()) object.transform().setParent(nullptr, true);
     object.keptAcrossLoads_ = true;
@@ -150,19 +193,15 @@ bool Engine::isKept(const GameObject& object) const {
 
 void Engine::destroyMarked() {
     if (!anyDestroyed_) return;
-    anyDestroyed_ = false;
-    for (auto& o : objects_) {
-        if (!o->destroyed_) continue;
-        for (const auto& c : o->components())
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->awoken()) b->onDestroy();
-    }
-    // onDestroy may have marked more objects; they go in this same pass.
-    for (auto& o : objects_) {
-        if (!o->destroyed_) continue;
-        forEachSystem([&](EngineSystem& s) { s.objectDestroyed(*o); });
-        o->detachAll();
-    }
+    announceDestroys();
+    forEachMarked([&](GameObject& o) {
+        forEachSystem([&](EngineSystem& s) { s.objectDestroyed(o); });
+        o.detachAll();
+    });
+    // Nothing may stay listed for a behaviour that is about to be freed: a later destroy
+    // or cancel would read it.
     sequences_.purgeStopped();
+    timedCalls_.purgeCancelled();
     std::erase_if(behaviours_, [](Behaviour* b) { return b->gameObject().isDestroyed(); });
     std::erase_if(pendingAwake_, [](Behaviour* b) { return b && b->gameObject().isDestroyed(); });
     // Children are freed with their parents still linked; Transform unlinks both ways.
@@ -204,14 +243,15 @@ void Engine::loadScene(std::string_view name) {
 void Engine::performSceneLoad() {
     std::string name = std::move(pendingScene_);
     pendingScene_.clear();
-    for (auto& o : objects_)
-        if (!isKept(*o)) markDestroyed(*o);
-    destroyMarked();
+    destroyEvery([this](const GameObject& o) { return !isKept(o); });
     currentScene_ = name;
     // Copied: the builder may register scenes of its own.
     SceneRegistry::Builder build = *scenes_.find(name);
     build(*this);
     awakePending();
+    // A duplicate that destroyed itself in awake (of something kept across loads) goes now,
+    // before the scene's first frame could call it.
+    destroyMarked();
     forEachSystem([&](EngineSystem& s) { s.sceneLoaded(); });
 }
 

@@ -45,12 +45,16 @@ public:
     //  6. due sequences resumed, then due timed calls fired (both frozen at game speed 0);
     //  7. lateUpdate, then each system's lateFrame;
     //  8. each system's render: drawing and the GUI passes;
-    //  9. destroys take effect (onDestroy), then a requested scene load.
-    // Only behaviours that have started get fixedUpdate, update, lateUpdate and onGUI.
+    //  9. destroys take effect (onDestroy), then a requested scene load, which also destroys
+    //     what its own awakes destroyed (a duplicate of something kept across loads).
+    // Only behaviours that have started get fixedUpdate, update, lateUpdate and onGUI, and no
+    // behaviour gets any of them after the frame its object was destroyed in.
     void step(float frameSeconds);
 
     GameObject& createObject(std::string name, Transform* parent = nullptr);
-    // Marks the object and its children; they go at the end of the frame.
+    // Marks the object and its children; they go at the end of the frame, each hearing
+    // onDestroy once, and so do the objects their onDestroy destroys or puts under them.
+    // Their sequences and timed calls end now; one started or armed later never runs on.
     void destroy(GameObject& object);
     // Keeps the object (a root) and its children when another scene loads.
     void keepAcrossLoads(GameObject& object);
@@ -112,6 +116,12 @@ private:
     void markDestroyed(GameObject& object);
     bool isKept(const GameObject& object) const;
     void destroyMarked();
+    void announceDestroys();
+    void callOnDestroy(GameObject& object);
+    template <class Fn>
+    void forEachMarked(Fn&& call);
+    template <class Going>
+    void destroyEvery(Going&& going);
     void performSceneLoad();
     void runFixedSteps();
     template <class Fn>

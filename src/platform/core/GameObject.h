@@ -95,6 +95,7 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     bool active_ = true;
     bool destroyed_ = false;
+    bool heardOnDestroy_ = false;
     bool keptAcrossLoads_ = false;
 };
 

@@ -109,28 +109,31 @@ Quat Quat::normalized() const {
 }
 
 Vec3 Quat::eulerAngles() const {
-    Quat q = normalized();
+    // In double: near straight up or down yaw and roll are read from small matrix elements,
+    // where float's rounding alone would turn the rotation by a visible amount.
+    const double x = this->x, y = this->y, z = this->z, w = this->w;
+    const double n = x * x + y * y + z * z + w * w;
+    if (n < 1e-24) return {};
+    const double s = 2 / n;
     // Matrix elements of R = Ry * Rx * Rz that the angles are read from.
-    float m02 = 2 * (q.x * q.z + q.w * q.y);
-    float m12 = 2 * (q.y * q.z - q.w * q.x);
-    float m22 = 1 - 2 * (q.x * q.x + q.y * q.y);
-    float m10 = 2 * (q.x * q.y + q.w * q.z);
-    float m11 = 1 - 2 * (q.x * q.x + q.z * q.z);
-    float m00 = 1 - 2 * (q.y * q.y + q.z * q.z);
-    float m20 = 2 * (q.x * q.z - q.w * q.y);
-    float sx = mathf::clamp(-m12, -1.0f, 1.0f);
-    float ex = std::asin(sx);
-    float ey, ez;
-    if (std::fabs(sx) < 0.9999f) {
+    const double m02 = s * (x * z + w * y), m12 = s * (y * z - w * x), m22 = 1 - s * (x * x + y * y);
+    const double m10 = s * (x * y + w * z), m11 = 1 - s * (x * x + z * z);
+    const double m00 = 1 - s * (y * y + z * z), m20 = s * (x * z - w * y);
+    // The cosine of x from its two matrix elements, not asin of the sine, which loses most
+    // of its digits there.
+    const double cosX = std::hypot(m02, m22);
+    const double ex = std::atan2(-m12, cosX);
+    double ey, ez;
+    if (cosX > 1e-9) {
         ey = std::atan2(m02, m22);
         ez = std::atan2(m10, m11);
     } else {
-        // Looking straight up or down: y and z turn about the same axis, so put it all in y.
+        // Looking exactly up or down: y and z turn about the same axis, so put it all in y.
         ey = std::atan2(-m20, m00);
         ez = 0;
     }
-    return {mathf::wrapDegrees(ex * mathf::rad2Deg), mathf::wrapDegrees(ey * mathf::rad2Deg),
-            mathf::wrapDegrees(ez * mathf::rad2Deg)};
+    auto degrees = [](double radians) { return mathf::wrapDegrees(static_cast<float>(radians * mathf::rad2Deg)); };
+    return {degrees(ex), degrees(ey), degrees(ez)};
 }
 
 }  // namespace platform

@@ -66,7 +66,7 @@ void SequenceScheduler::stopAllOf(const Behaviour& owner) {
 
 void SequenceScheduler::stopAllOf(const GameObject& object) {
     for (Entry& e : entries_)
-        if (&e.owner->gameObject() == &object) e.stopped = true;
+        if (!e.stopped && &e.owner->gameObject() == &object) e.stopped = true;
 }
 
 int SequenceScheduler::runningCount(const Behaviour& owner) const {

@@ -2,12 +2,14 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Clock.h"
+#include "platform/core/GameObject.h"
 
 #include <algorithm>
 
 namespace platform {
 
 void TimedCallScheduler::schedule(Behaviour& owner, int callIndex, float delay, float period) {
+    if (owner.gameObject().isDestroyed()) return;
     entries_.push_back({&owner, callIndex, clock_->timeAsDouble() + std::max(delay, 0.0f), period, false});
 }
 
@@ -23,7 +25,7 @@ void TimedCallScheduler::cancelAll(const Behaviour& owner) {
 
 void TimedCallScheduler::cancelAllOf(const GameObject& object) {
     for (Entry& e : entries_)
-        if (&e.owner->gameObject() == &object) e.cancelled = true;
+        if (!e.cancelled && &e.owner->gameObject() == &object) e.cancelled = true;
 }
 
 bool TimedCallScheduler::isPending(const Behaviour& owner, int callIndex) const {
@@ -52,10 +54,10 @@ void TimedCallScheduler::fireDue() {
         owner->fireRegisteredCall(entries_[i].callIndex);
     }
     firing_ = false;
-    compact();
+    purgeCancelled();
 }
 
-void TimedCallScheduler::compact() {
+void TimedCallScheduler::purgeCancelled() {
     if (firing_) return;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < entries_.size(); ++i)

@@ -12,7 +12,8 @@ class GameObject;
 
 // Calls a behaviour's operations by the names it registered, after a delay of game clock,
 // once or repeating. A call fires even if its behaviour was disabled meanwhile; it is
-// dropped when the behaviour's object is destroyed.
+// dropped when the behaviour's object is destroyed, and one armed after the destroy was
+// requested (later that frame, or in onDestroy) is never listed.
 class TimedCallScheduler {
 public:
     explicit TimedCallScheduler(const Clock& clock) : clock_(&clock) { entries_.reserve(32); }
@@ -26,6 +27,9 @@ public:
     bool anyPending(const Behaviour& owner) const;
     // Fires the calls that have come due; runs in the sequence phase.
     void fireDue();
+    // Forgets the cancelled calls, whatever the game speed; the engine does so before it
+    // frees destroyed objects. Safe only outside fireDue.
+    void purgeCancelled();
 
 private:
     struct Entry {
@@ -35,7 +39,6 @@ private:
         float period;
         bool cancelled;
     };
-    void compact();
 
     const Clock* clock_;
     std::vector<Entry> entries_;

@@ -5,25 +5,47 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
 
 namespace {
 
+constexpr std::string_view temporarySuffix = ".tmp-";
+// mkostemp replaces the six X of the template.
+constexpr std::size_t temporaryUniqueLength = 6;
+
 std::string describe(std::string_view action, const std::filesystem::path& path, int error) {
     return std::string(action) + " " + path.string() + ": " + std::strerror(error);
 }
 
-bool readAll(int fd, std::string& contents) {
+// Reads to the end, but never more than one byte past maxBytes: a file that grows while it
+// is read cannot make the read go on without end.
+bool readAll(int fd, std::size_t maxBytes, std::string& contents) {
     char buffer[4096];
-    for (;;) {
+    while (contents.size() <= maxBytes) {
         ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n == 0) return true;
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return false;
         contents.append(buffer, static_cast<std::size_t>(n));
     }
+    return true;
+}
+
+std::string whyNotARegularFile(const std::filesystem::path& file, const struct stat& info, std::size_t maxBytes) {
+    if (!S_ISREG(info.st_mode)) return file.string() + " is not a regular file";
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes)
+        return file.string() + " is " + std::to_string(info.st_size) + " bytes, more than the " +
+               std::to_string(maxBytes) + " such a file can hold";
+    return {};
+}
+
+std::string describeOpenFailure(const std::filesystem::path& file, int error) {
+    // O_NOFOLLOW reports a link in the file's place as ELOOP.
+    if (error == ELOOP) return file.string() + " is a symbolic link, not a file";
+    return describe("cannot open", file, error);
 }
 
 bool writeAll(int fd, std::string_view bytes) {
@@ -67,24 +89,35 @@ void syncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-SafeFile::ReadOutcome SafeFile::read(const std::filesystem::path& file, std::string& contents, std::string& failure) {
+SafeFile::ReadOutcome SafeFile::read(const std::filesystem::path& file, std::size_t maxBytes, std::string& contents,
+                                     std::string& failure) {
     contents.clear();
-    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0 && (errno == ENOENT || errno == ENOTDIR)) return ReadOutcome::Missing;
-    if (fd < 0) {
+    if (fd < 0 && errno == ENAMETOOLONG) {
         failure = describe("cannot open", file, errno);
+        return ReadOutcome::Unreachable;
+    }
+    if (fd < 0) {
+        failure = describeOpenFailure(file, errno);
         return ReadOutcome::Failed;
     }
-    bool complete = readAll(fd, contents);
-    if (!complete) failure = describe("cannot read", file, errno);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        failure = describe("cannot read", file, errno);
+    else
+        failure = whyNotARegularFile(file, info, maxBytes);
+    if (failure.empty() && !readAll(fd, maxBytes, contents)) failure = describe("cannot read", file, errno);
+    if (failure.empty() && contents.size() > maxBytes) failure = file.string() + " grew past its size limit while it was read";
     ::close(fd);
-    return complete ? ReadOutcome::Read : ReadOutcome::Failed;
+    if (!failure.empty()) contents.clear();
+    return failure.empty() ? ReadOutcome::Read : ReadOutcome::Failed;
 }
 
 bool SafeFile::replace(const std::filesystem::path& file, std::string_view contents, std::string& failure) {
     const auto folder = file.parent_path();
     if (!ensureFolder(folder, failure)) return false;
-    std::string temporaryName = file.string() + ".tmp-XXXXXX";
+    std::string temporaryName = file.string() + std::string(temporarySuffix) + "XXXXXX";
     int fd = ::mkostemp(temporaryName.data(), O_CLOEXEC);
     if (fd < 0) {
         failure = describe("cannot create a temporary file beside", file, errno);
@@ -102,6 +135,13 @@ bool SafeFile::replace(const std::filesystem::path& file, std::string_view conte
     }
     syncFolder(folder);
     return true;
+}
+
+bool SafeFile::isTemporaryOf(const std::filesystem::path& candidate, const std::filesystem::path& file) {
+    if (candidate.parent_path() != file.parent_path()) return false;
+    const std::string name = candidate.filename().string();
+    const std::string prefix = file.filename().string() + std::string(temporarySuffix);
+    return name.size() == prefix.size() + temporaryUniqueLength && name.compare(0, prefix.size(), prefix) == 0;
 }
 
 }  // namespace platform

@@ -8,7 +8,10 @@
 
 namespace platform {
 
-SettingsStore::SettingsStore(std::filesystem::path folder) : folder_(std::move(folder)) { load(); }
+SettingsStore::SettingsStore(std::filesystem::path folder) : folder_(std::move(folder)) {
+    removeStaleTemporaryFiles();
+    load();
+}
 
 template <class T>
 const T* SettingsStore::find(std::string_view key) const {
@@ -57,8 +60,12 @@ bool SettingsStore::save() {
 void SettingsStore::load() {
     std::string text;
     std::string failure;
-    switch (SafeFile::read(filePath(), text, failure)) {
+    switch (SafeFile::read(filePath(), maxFileSize, text, failure)) {
         case SafeFile::ReadOutcome::Missing: return;  // first run
+        case SafeFile::ReadOutcome::Unreachable:
+            Log::error("settings cannot be kept in the data folder " + folder_.string() + " (" + failure +
+                       "); the game starts from defaults");
+            return;
         case SafeFile::ReadOutcome::Failed: setAside(failure); return;
         case SafeFile::ReadOutcome::Read: break;
     }
@@ -67,6 +74,21 @@ void SettingsStore::load() {
         settings_ = std::move(*loaded);
     } else {
         setAside(problem);
+    }
+}
+
+// A save writes a temporary file beside the store and renames it into place; a save cut
+// short by a kill leaves the temporary file behind. This process is the store's only
+// writer, so every such file is left over from an earlier run.
+void SettingsStore::removeStaleTemporaryFiles() const {
+    std::error_code error;
+    std::filesystem::directory_iterator entries(folder_, error);
+    if (error) return;  // no folder yet, or none to clean
+    for (const std::filesystem::directory_entry& entry : entries) {
+        if (!SafeFile::isTemporaryOf(entry.path(), filePath())) continue;
+        std::error_code removal;
+        if (std::filesystem::remove(entry.path(), removal))
+            Log::info("removed " + entry.path().string() + ", left by a save that was cut short");
     }
 }
 

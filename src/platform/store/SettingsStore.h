@@ -17,10 +17,14 @@ namespace platform {
 //
 // A missing file is a first run. A file that cannot be read or is damaged is set aside
 // beside itself as settings.txt.damaged-N (never over an earlier one) with a warning, and
-// the store starts empty: the player gets the defaults and loses nothing.
+// the store starts empty: the player gets the defaults and loses nothing. Only a regular file
+// up to maxFileSize is read; a link, a FIFO, a device or a folder in its place is set aside
+// the same way. Temporary files that saves cut short left behind are removed on opening.
 class SettingsStore : public EngineSystem {
 public:
     static constexpr std::string_view fileName = "settings.txt";
+    // A few dozen keys make a real store; anything near this size is not one.
+    static constexpr std::size_t maxFileSize = 1 << 20;
 
     explicit SettingsStore(std::filesystem::path folder);
 
@@ -44,6 +48,7 @@ public:
     std::filesystem::path filePath() const { return folder_ / fileName; }
 
 private:
+    void removeStaleTemporaryFiles() const;
     void load();
     void setAside(std::string_view problem);
     bool moveDamagedFileAside(std::filesystem::path& setAsidePath, std::string& failure) const;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace platform;
 
 namespace {
@@ -49,6 +51,22 @@ TEST(Quat, EulerAnglesReadBackInZeroTo360) {
         }
         expectNear(e, c.out, 1e-2f);
     }
+}
+
+TEST(Quat, EulerAnglesNearStraightUpOrDownRebuildTheSameRotation) {
+    // Yaw and roll turn about nearly the same axis there; both must still be read back.
+    const float pitches[] = {88.0f, 89.2f, 89.5f, 89.9f, 89.99f, 90.0f, -88.0f, -89.2f, -89.9f, -90.0f};
+    const Vec3 yawsAndRolls[] = {{0, 40, 30}, {0, 200, -75}, {0, -10, 170}, {0, 0, 0}};
+    for (float pitch : pitches)
+        for (Vec3 yr : yawsAndRolls) {
+            const Quat q = Quat::euler(pitch, yr.y, yr.z);
+            const Quat back = Quat::euler(q.eulerAngles());
+            SCOPED_TRACE(::testing::Message() << "pitch " << pitch << ", yaw " << yr.y << ", roll " << yr.z);
+            // Each axis as both turn it, at most 0.1 degree apart.
+            const float chord = 2 * std::sin(0.05f * mathf::deg2Rad);
+            for (Vec3 axis : {Vec3::forward(), Vec3::up(), Vec3::right()})
+                EXPECT_LE((q * axis - back * axis).magnitude(), chord);
+        }
 }
 
 TEST(Quat, LookRotationFacesTheDirectionWithUpKept) {
