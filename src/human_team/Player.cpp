@@ -438,9 +438,13 @@ void Player::settleClips() {
     if (!playing(runClip) && isMoving && !playing(shotClip) && !playing(tackleClip)) play(runClip);
 }
 
+// The walls round the pitch stop the ball but not the players, so a player is kept a step
+// inside them: one who ran on into a wall would carry the ball, half a unit ahead of him,
+// through it and out of the stadium.
 void Player::standOnTheGround() {
     const Vec3 p = transform().position();
-    transform().setPosition({p.x, 0.0f, p.z});
+    transform().setPosition({std::clamp(p.x, -furthestAlong, furthestAlong), 0.0f,
+                             std::clamp(p.z, -furthestAcross, furthestAcross)});
 }
 
 // --- Passes and shots -------------------------------------------------------------------------

@@ -82,6 +82,10 @@ public:
     static constexpr int shotPowerSegmentCount = 10;
     // The marker under the controlled player lies just above the grass.
     static constexpr float highlightHeight = 0.01f;
+    // The stadium's walls stand 6 behind the goal lines and 5.5 outside the touch lines; a
+    // player stays a unit inside them.
+    static constexpr float furthestAlong = 55.0f + 6.0f - 1.0f;
+    static constexpr float furthestAcross = 37.5f + 5.5f - 1.0f;
     // Where every player stands when the scene starts after the match is over.
     static constexpr platform::Vec3 homeAfterTheMatch{-8.4f, 1.0f, 2.6f};
 
