@@ -69,7 +69,7 @@ DemoRunner::Result DemoRunner::play() {
     game::GameManager& match = game::GameManager::shared();
     pickTeams(match);
     Autopilot autopilot(engine, *engine.system<DesktopControls>());
-    MatchReport report;
+    MatchReport report(engine);
     report.startHalf(true);
     engine.loadScene(content::MatchSceneBuilder::name);
 
@@ -97,12 +97,17 @@ DemoRunner::Result DemoRunner::play() {
     result.simulatedSecondsPerSecond = wall > 0 ? static_cast<double>(result.frames) * frameSeconds / wall : 0.0;
 
     result.report.push_back("Touchline Cup, quick match: " + match.playerTeamName + " v " + match.opponentTeamName);
-    result.report.insert(result.report.end(), report.lines().begin(), report.lines().end());
+    const std::vector<std::string> events = report.eventLines();
+    result.report.insert(result.report.end(), events.begin(), events.end());
     if (result.finished)
         result.report.push_back("final score: " + match.playerTeamName + " " + std::to_string(match.playerTeamGoals) +
                                 " - " + std::to_string(match.opponentTeamGoals) + " " + match.opponentTeamName);
     else
         result.report.push_back("the match did not finish within " + std::to_string(frameLimit) + " frames");
+    result.report.emplace_back();
+    const std::vector<std::string> table = report.statistics().table(match.playerTeamName, match.opponentTeamName);
+    result.report.insert(result.report.end(), table.begin(), table.end());
+    result.statistics = report.statistics();
     return result;
 }
 

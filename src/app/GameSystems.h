@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 class AudioBackend;
@@ -22,6 +23,9 @@ bool installGameSystems(platform::Engine& engine, const AppOptions& options,
 // The frame-rate display (F) and the radar (R), off until their key is pressed, on an
 // object that every scene keeps.
 void installDeveloperTools(platform::Engine& engine);
+
+// The names of the game's scenes, in alphabetical order.
+std::vector<std::string> sceneNames();
 
 // The scene the game starts in: the one asked for, else the match.
 std::string startScene(const AppOptions& options);

@@ -147,9 +147,20 @@ void Player::findSceneObjects() {
 
 bool Player::hasTheBall() const { return theBallScript && theBallScript->ownerPlayer == &transform(); }
 
+Transform* Player::teamMateWithTheBall() const {
+    Transform* holder = theBallScript ? theBallScript->ownerPlayer : nullptr;
+    if (!holder) return nullptr;
+    if (holder == &transform()) return holder;
+    return std::find(players.begin(), players.end(), holder) != players.end() ? holder : nullptr;
+}
+
+// While a team-mate holds the ball he is the one controlled, even with another nearer to the
+// ball (it sits half a unit ahead of its holder): otherwise both take themselves for the
+// controlled player, the other runs at a ball it cannot take and the holder is left standing.
 Transform* Player::controllablePlayer() const {
     Transform* self = &transform();
-    if (hasTheBall() || !theBall) return self;
+    if (Transform* holder = teamMateWithTheBall()) return holder;
+    if (!theBall) return self;
     const Vec3 ball = ballPosition();
     Transform* candidate = self;
     float nearest = Vec3::distance(ball, self->position());
@@ -431,9 +442,13 @@ void Player::settleClips() {
     if (!playing(runClip) && isMoving && !playing(shotClip) && !playing(tackleClip)) play(runClip);
 }
 
+// The walls round the pitch stop the ball but not the players, so a player is kept a step
+// inside them: one who ran on into a wall would carry the ball, half a unit ahead of him,
+// through it and out of the stadium.
 void Player::standOnTheGround() {
     const Vec3 p = transform().position();
-    transform().setPosition({p.x, 0.0f, p.z});
+    transform().setPosition({std::clamp(p.x, -furthestAlong, furthestAlong), 0.0f,
+                             std::clamp(p.z, -furthestAcross, furthestAcross)});
 }
 
 // --- Passes and shots -------------------------------------------------------------------------
@@ -547,24 +562,29 @@ void Player::drawButton(platform::Rect rect, bool pressed, const std::shared_ptr
     if (gui_) gui_->drawTexture(rect, pressed ? selected.get() : normal.get());
 }
 
-// Counts GUI passes, not seconds: it charges and drains faster the more passes a frame has.
+// Runs once a frame, in the repaint pass, by the frame's real time, so the feel of a hold is
+// the same at any frame rate and with any number of touch passes.
 void Player::runShotPowerMeter() {
+    if (gui_->currentEventType() != platform::GuiEventType::Repaint) return;
+    const float seconds = clock().unscaledDeltaTime();
     if (shootButtonPressed)
-        chargeShotPower();
+        chargeShotPower(seconds);
     else
-        drainShotPower();
+        drainShotPower(seconds);
     if (shotPowerSlider) shotPowerSlider->setValue(shotPower);
 }
 
-void Player::chargeShotPower() {
+void Player::chargeShotPower(float seconds) {
     if (shotPower >= fullShotPower) return;
-    shotPower += shotPowerCharge;
+    shotPower = std::min(fullShotPower, shotPower + shotPowerChargePerSecond * seconds);
     for (int k = 1; k <= shotPowerSegmentCount; ++k)
         if (ShotPowerBands::lights(k, shotPower)) showSegment(k, true);
 }
 
-void Player::drainShotPower() {
-    if (shotPower > restingShotPower) shotPower -= shotPowerDrain;
+// Drains to the resting value and no further, whatever the length of the frame.
+void Player::drainShotPower(float seconds) {
+    if (shotPower > restingShotPower)
+        shotPower = std::max(restingShotPower, shotPower - shotPowerDrainPerSecond * seconds);
     const platform::GameObject* first = segment(1);
     if (first && first->activeSelf())
         for (int k = 1; k <= shotPowerSegmentCount; ++k) showSegment(k, false);

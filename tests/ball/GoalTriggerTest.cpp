@@ -145,18 +145,30 @@ TEST_F(GoalTriggerTest, AHalfThatEndsBeforeTheKickOffLeavesPlayStopped) {
 }
 
 // A second entry of the computer's goal counts as another goal only if it is counted more
-// than a second after the first.
+// than a second after the first. A refused count changes nothing: it leaves the goal camera
+// as it finds it and restarts nothing, so the striker kicks off once.
 class ComputersGoalGuard : public GoalTriggerTest, public ::testing::WithParamInterface<std::pair<float, int>> {};
 
 TEST_P(ComputersGoalGuard, CountsASecondEntryOnlyMoreThanASecondLater) {
     const auto [gap, goalsCounted] = GetParam();
+    auto& striker = engine.createObject(game::ObjectNames::computerPlayer).addComponent<CountingKickOffTaker>();
+    goals.opponentGoalTrigger->kickOffTaker = &striker;
     const float t = putInto(1);
     takeOut();
     runUntil(t + gap);
-    putInto(1);
-    runFor(2);
+    const float second = putInto(1);
+    takeOut();
+    // Up on the screen when the second count comes, whatever put it there.
+    runUntil(second + 1.1f);
+    goals.computerGoalCamera->setActive(true);
+    runUntil(second + 1.3f);
     EXPECT_EQ(match().playerTeamGoals, goalsCounted);
+    EXPECT_EQ(goals.computerGoalCamera->activeSelf(), goalsCounted == 1) << "a counted goal takes the camera down";
     EXPECT_EQ(roars(), 2);
+
+    runUntil(second + 8.5f);
+    EXPECT_EQ(striker.passes, goalsCounted);
+    EXPECT_TRUE(match().playIsLive);
 }
 
 INSTANTIATE_TEST_SUITE_P(Gaps, ComputersGoalGuard,

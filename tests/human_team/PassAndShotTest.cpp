@@ -123,8 +123,8 @@ TEST_F(PassAndShotTest, TheMeterDrainsAScriptedShotDuringItsWait) {
     giveBall(shooter.gameObject());
     shooter.shootBall(2500);
     stepUntilBallIsFree();
-    // Two GUI passes in each of the 17 frames before the kick's.
-    EXPECT_NEAR(shooter.shotPower, 2500.0f - 34 * 10.1f, 0.01f);
+    // 1212 a second through the 17 frames before the kick's.
+    EXPECT_NEAR(shooter.shotPower, 2500.0f - 17 * 1212.0f / 60, 0.01f);
 }
 
 TEST_F(PassAndShotTest, AShotAbove3000GetsAnExtraLiftOf200) {
