@@ -2,6 +2,9 @@
 
 #include "content/models/KitMaterial.h"
 #include "content/scenes/ContentKit.h"
+#include "match/GameManager.h"
+#include "menus/TeamNameLabel.h"
+#include "menus/TeamSelection.h"
 
 namespace content {
 
@@ -15,7 +18,20 @@ void KitDressing::dress(platform::Engine& engine, int playerTeam, int computerTe
     }
 }
 
+void KitDressing::chooseDefaultTeamsIfNoneChosen() {
+    game::GameManager& match = game::GameManager::shared();
+    if (match.playerKit || match.opponentKit) return;
+    game::TeamSelection::humanTeamIndex = defaultPlayerTeam;
+    game::TeamSelection::opponentTeamIndex = defaultComputerTeam;
+    const TeamTable& teams = ContentKit::shared().teams();
+    match.playerTeamName = teams.team(defaultPlayerTeam).name;
+    match.playerTeamShortName = game::TeamNameLabel::shortNameOf(match.playerTeamName);
+    match.opponentTeamName = teams.team(defaultComputerTeam).name;
+    match.opponentTeamShortName = game::TeamNameLabel::shortNameOf(match.opponentTeamName);
+}
+
 void KitDressing::dressDefaultIfBare(platform::Engine& engine) {
+    chooseDefaultTeamsIfNoneChosen();
     if (!KitMaterial::of(engine, KitSide::Player, KitWearer::Outfield)->mainTexture())
         dress(engine, defaultPlayerTeam, defaultComputerTeam);
 }

@@ -8,6 +8,7 @@
 #include "content/scenes/GoalPlacement.h"
 #include "content/scenes/Formation.h"
 #include "content/scenes/KitDressing.h"
+#include "content/scenes/MatchMenus.h"
 #include "content/scenes/SceneSound.h"
 #include "content/scenes/TvCamera.h"
 #include "content/stadium/BallModel.h"
@@ -23,6 +24,7 @@
 #include "human_team/HumanTeamPlacement.h"
 #include "human_team/Player.h"
 #include "match/ClipNames.h"
+#include "match/MatchClock.h"
 #include "match/MatchClockPlacement.h"
 #include "match/KickOffPlacement.h"
 #include "match/MatchDialogs.h"
@@ -163,6 +165,7 @@ void MatchSceneBuilder::build(Engine& engine) {
     game::placeCelebration(engine, &camera);
     placeKickOffs(teams, goals);
     game::placePauseController(engine);
+    placeMatchMenus(engine, dialogs, *camera.transform().parent()->gameObject().getComponent<game::MatchClock>(), goals);
 }
 
 }  // namespace content
