@@ -21,6 +21,7 @@ void KitDressing::dress(platform::Engine& engine, int playerTeam, int computerTe
 void KitDressing::chooseDefaultTeamsIfNoneChosen() {
     game::GameManager& match = game::GameManager::shared();
     if (match.playerKit || match.opponentKit) return;
+    match.isQuickMatch = true;
     game::TeamSelection::humanTeamIndex = defaultPlayerTeam;
     game::TeamSelection::opponentTeamIndex = defaultComputerTeam;
     const TeamTable& teams = ContentKit::shared().teams();

@@ -30,17 +30,16 @@ constexpr float namePictureHeight = 34;
 constexpr float dialogButtonWidth = 300;
 constexpr float gapUnderDialog = 16;
 
-// Both teams' flags and name pictures, and the score between the flags, on a panel; the
-// dispatcher fills them.
-void placeTeams(const MenuScreen& screen, GameObject& panel, float flagsY, float namesY, bool withScore) {
+// Both teams' flags with their name pictures under them, flagsX in from either side, and the
+// score between the flags, on a panel; the dispatcher fills them.
+void placeTeams(const MenuScreen& screen, GameObject& panel, float flagsX, float flagsY, float namesY, bool withScore) {
     game::ButtonAction& actions = screen.actions();
-    actions.yourTeamFlagImages.push_back(&screen.picture("YourTeamFlag", panel, {0.12f, flagsY}, {flagHeight * 1.5f, flagHeight}));
-    actions.opponentFlagImages.push_back(
-        &screen.picture("OpponentFlag", panel, {0.88f, flagsY}, {flagHeight * 1.5f, flagHeight}));
-    actions.yourTeamNameImages.push_back(
-        &screen.picture("YourTeamName", panel, {0.25f, namesY}, {namePictureHeight * 4, namePictureHeight}));
-    actions.opponentTeamNameImages.push_back(
-        &screen.picture("OpponentTeamName", panel, {0.75f, namesY}, {namePictureHeight * 4, namePictureHeight}));
+    const Vec2 flagSize{flagHeight * 1.5f, flagHeight};
+    const Vec2 nameSize{namePictureHeight * 4, namePictureHeight};
+    actions.yourTeamFlagImages.push_back(&screen.picture("YourTeamFlag", panel, {flagsX, flagsY}, flagSize));
+    actions.opponentFlagImages.push_back(&screen.picture("OpponentFlag", panel, {1 - flagsX, flagsY}, flagSize));
+    actions.yourTeamNameImages.push_back(&screen.picture("YourTeamName", panel, {flagsX, namesY}, nameSize));
+    actions.opponentTeamNameImages.push_back(&screen.picture("OpponentTeamName", panel, {1 - flagsX, namesY}, nameSize));
     if (!withScore) return;
     actions.yourTeamGoalsTexts.push_back(&screen.text("YourTeamGoals", panel, {0.38f, flagsY}, {120, 90}, "0", 64));
     screen.text("ScoreDash", panel, {0.5f, flagsY}, {60, 90}, "-", 64);
@@ -62,7 +61,7 @@ GameObject& placePausePanel(const MenuScreen& screen) {
     GameObject& panel = screen.modalPanel("PausePanel", {760, 440});
     screen.text("Title", panel, {0.5f, 0.28f}, {600, 80}, "Paused", 56);
     GameObject& teams = screen.box("Teams", panel, {0.5f, 0.45f}, {700, 140});
-    placeTeams(screen, teams, 0.4f, 0.92f, true);
+    placeTeams(screen, teams, 0.15f, 0.4f, 0.92f, true);
     const bool quickMatch = game::GameManager::shared().isQuickMatch;
     screen.wideButton("Resume", panel, {0.32f, 0.65f}, "Resume", MenuButtonColour::Go, 220);
     screen.wideButton("Replay", panel, {0.5f, 0.65f}, "Restart", MenuButtonColour::Choice, 220);
@@ -73,7 +72,7 @@ GameObject& placePausePanel(const MenuScreen& screen) {
 void placeDialogControls(const MenuScreen& screen, game::MatchDialogs& dialogs) {
     const bool quickMatch = game::GameManager::shared().isQuickMatch;
     for (GameObject* dialog : {dialogs.halfTimeDialog, dialogs.matchEndDialog}) {
-        placeTeams(screen, *dialog, 0.45f, 0.64f, false);
+        placeTeams(screen, *dialog, 0.13f, 0.45f, 0.64f, false);
         screen.navigator().modalPanels.emplace_back(dialog);
     }
     buttonUnderDialog(screen, *dialogs.halfTimeDialog, 0.25f, "PlaySecondHalf", "Second Half", MenuButtonColour::Go);
