@@ -18,6 +18,7 @@ const char* AppOptions::usage() {
     return "usage: touchline [options]\n"
            "  --headless         run without a window, as fast as the machine allows\n"
            "  --demo             play a whole quick match headless, print the match report\n"
+           "  --cup              with --demo: play a whole international cup through the menus\n"
            "  --screenshot FILE  render a frame of the start scene offscreen to a PNG (no display needed)\n"
            "  --fullscreen       fill the screen\n"
            "  --quick-half       a half lasts 2700 frames instead of 270 seconds of play\n"
@@ -47,6 +48,8 @@ std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args
             o.showHelp = true;
         } else if (a == "--demo") {
             o.demo = true;
+        } else if (a == "--cup") {
+            o.cup = true;
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
         } else if (a == "--quick-half") {
@@ -91,6 +94,10 @@ std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args
             error = "unknown option '" + a + "'";
             return std::nullopt;
         }
+    }
+    if (o.cup && !o.demo) {
+        error = "--cup plays a cup demo and needs --demo";
+        return std::nullopt;
     }
     return o;
 }

@@ -4,9 +4,8 @@
 #include "platform/core/Vec2.h"
 #include "platform/gui/Gui.h"
 #include "platform/gui/UiButton.h"
-#include "platform/gui/UiCanvas.h"
+#include "menus/UiLayout.h"
 #include "platform/gui/UiImage.h"
-#include "platform/gui/UiRect.h"
 #include "platform/input/Input.h"
 
 #include <algorithm>
@@ -111,20 +110,9 @@ platform::UiButton* MenuNavigator::nearestFrom(const platform::UiButton& from, D
     return best;
 }
 
-// Laid out as the UI lays it out: from the canvas down, each rectangle in its parent's.
 Rect MenuNavigator::screenRectOf(const platform::UiButton& control) const {
     const Vec2 screen{static_cast<float>(gui_->screenWidth()), static_cast<float>(gui_->screenHeight())};
-    std::vector<const platform::GameObject*> chain;
-    const platform::UiCanvas* canvas = nullptr;
-    for (const platform::Transform* t = &control.transform(); t; t = t->parent()) {
-        chain.push_back(&t->gameObject());
-        if ((canvas = t->gameObject().getComponent<platform::UiCanvas>())) break;
-    }
-    const float scale = canvas ? canvas->scaleFor(screen) : 1.0f;
-    Rect rect{0, 0, screen.x, screen.y};
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-        if (const auto* layout = (*it)->getComponent<platform::UiRect>()) rect = layout->layoutIn(rect, scale);
-    return rect;
+    return game::screenRectOf(control.gameObject(), screen);
 }
 
 void MenuNavigator::select(platform::UiButton* control) { gui_->ui().setSelected(control); }
