@@ -3,11 +3,11 @@
 #include "app/Autopilot.h"
 #include "app/GameSystems.h"
 #include "app/MatchReport.h"
+#include "app/MenuPilot.h"
 #include "content/scenes/KitDressing.h"
 #include "content/scenes/MatchSceneBuilder.h"
 #include "content/teams/TeamTable.h"
 #include "match/GameManager.h"
-#include "match/MatchClock.h"
 #include "platform/audio/SilentAudioBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/window/DesktopControls.h"
@@ -31,15 +31,6 @@ void pickTeams(game::GameManager& match) {
     match.playerTeamName = teams.team(content::KitDressing::defaultPlayerTeam).name;
     match.opponentTeamName = teams.team(content::KitDressing::defaultComputerTeam).name;
     match.isQuickMatch = true;
-}
-
-// What the half-time dialog's "PlaySecondHalf" button does.
-void playSecondHalf(Engine& engine, game::GameManager& match) {
-    game::MatchClock::secondHalfOver = false;
-    match.gameTime = 0;
-    match.isFirstHalf = false;
-    match.playIsLive = true;
-    engine.loadScene(content::MatchSceneBuilder::name);
 }
 
 }  // namespace
@@ -69,7 +60,7 @@ DemoRunner::Result DemoRunner::play() {
         report.watch(match);
         if (!secondHalf && match.showHalfTimeDialog) {
             report.endHalf(match);
-            playSecondHalf(engine, match);
+            MenuPilot(engine).tap("PlaySecondHalf");
             report.startHalf(false);
             secondHalf = true;
         } else if (secondHalf && match.showMatchEndDialog) {

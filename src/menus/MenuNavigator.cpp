@@ -53,16 +53,17 @@ platform::UiButton* MenuNavigator::selectedControl() const {
     return nullptr;
 }
 
-std::vector<platform::UiButton*> MenuNavigator::reachableControls() const {
-    const platform::GameObject* panelUp = nullptr;
+const platform::GameObject* MenuNavigator::panelUp() const {
     for (const SceneObjectRef& panel : modalPanels)
-        if (platform::GameObject* object = panel.get(); object && object->activeInHierarchy()) {
-            panelUp = object;
-            break;
-        }
+        if (platform::GameObject* object = panel.get(); object && object->activeInHierarchy()) return object;
+    return nullptr;
+}
+
+std::vector<platform::UiButton*> MenuNavigator::reachableControls() const {
+    const platform::GameObject* panel = panelUp();
     std::vector<platform::UiButton*> reachable;
     for (platform::UiButton* control : controls)
-        if (canBePressed(control) && (!panelUp || isUnder(control->gameObject(), *panelUp))) reachable.push_back(control);
+        if (canBePressed(control) && (!panel || isUnder(control->gameObject(), *panel))) reachable.push_back(control);
     return reachable;
 }
 
@@ -82,8 +83,13 @@ void MenuNavigator::update() {
         if (platform::UiButton* next = nearestFrom(*current, *direction, reachable)) select(current = next);
 
     showSelection();
+    if (const platform::GameObject* panel = panelUp(); panel != lastPanelUp_) {
+        lastPanelUp_ = panel;
+        panelUpSince_ = clock().unscaledTime();
+    }
+    const bool settled = !lastPanelUp_ || clock().unscaledTime() - panelUpSince_ >= panelSettleSeconds;
     const bool press = input->getKeyDown(Key::Return) || input->getKeyDown(Key::Space) || input->getKeyDown(Key::J);
-    if (press && current) current->click();
+    if (press && current && settled) current->click();
 }
 
 // The closest control whose centre lies that way, counting a sideways step twice as far as a

@@ -21,7 +21,9 @@ namespace game {
 // shows: the selected control is tinted and a pressed one darkened.
 //
 // While one of the modal panels is up, only its own controls can be selected. Controls that
-// are hidden are skipped; with nothing selected, the first shown control is.
+// are hidden are skipped; with nothing selected, the first shown control is. A panel that has
+// just come up takes no key press for a moment (in real seconds, as the pause stops the game
+// clock), so that the pass key held as the half ends does not press "Second Half".
 class MenuNavigator : public platform::Behaviour {
 public:
     // In the order the selection starts from.
@@ -32,6 +34,7 @@ public:
 
     static constexpr platform::Color selectedTint{1.0f, 0.86f, 0.35f, 1};
     static constexpr platform::Color pressedTint{0.65f, 0.65f, 0.65f, 1};
+    static constexpr float panelSettleSeconds = 0.4f;
 
     void start() override;
     void update() override;
@@ -42,6 +45,8 @@ public:
 private:
     enum class Direction { Left, Right, Up, Down };
 
+    // The panel that holds the selection now, or none.
+    const platform::GameObject* panelUp() const;
     std::vector<platform::UiButton*> reachableControls() const;
     platform::UiButton* nearestFrom(const platform::UiButton& from, Direction direction,
                                     const std::vector<platform::UiButton*>& candidates) const;
@@ -52,6 +57,8 @@ private:
     platform::Gui* gui_ = nullptr;
     // Each control's own tint, which the selection look replaces for a while.
     std::vector<platform::Color> ownTints_;
+    const platform::GameObject* lastPanelUp_ = nullptr;
+    float panelUpSince_ = 0;
 };
 
 }  // namespace game

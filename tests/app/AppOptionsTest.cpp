@@ -17,6 +17,10 @@ TEST(AppOptions, ReadsEveryOption) {
     EXPECT_EQ(o->scene, "MatchScene");
     EXPECT_TRUE(o->quickHalf);
     EXPECT_EQ(o->width, 800);
+    EXPECT_FALSE(o->cup);
+    auto cup = AppOptions::parse({"--headless", "--demo", "--cup"}, error);
+    ASSERT_TRUE(cup) << error;
+    EXPECT_TRUE(cup->cup);
 }
 
 TEST(AppOptions, RefusesBadInputWithAClearMessage) {
@@ -29,6 +33,7 @@ TEST(AppOptions, RefusesBadInputWithAClearMessage) {
         {{"--frames", "-3"}, "-3"},
         {{"--fullscren"}, "unknown option '--fullscren'"},
         {{"--height", "20"}, "64 to 8192"},
+        {{"--headless", "--cup"}, "needs --demo"},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -78,6 +78,9 @@ TEST_F(MenuNavigatorTest, TheSelectedControlShowsAndAPanelUpHoldsTheSelection) {
     panel->setActive(true);
     step();
     EXPECT_EQ(selected(), "OnPanel");
+    tap(platform::Key::J);
+    EXPECT_TRUE(presses.empty()) << "a key held as the panel comes up presses nothing";
+    runFor(game::MenuNavigator::panelSettleSeconds);
     tap(platform::Key::LeftArrow);
     EXPECT_EQ(selected(), "OnPanel");
     tap(platform::Key::Space);
