@@ -1,3 +1,5 @@
+#include "content/models/KitMaterial.h"
+#include "content/scenes/ContentKit.h"
 #include "content/scenes/SceneCatalog.h"
 #include "hud_audio/AudioManager.h"
 #include "match/GameManager.h"
@@ -180,4 +182,22 @@ TEST_F(SceneGraphWalkTest, TheStartUpScreenLeadsToTheMainMenuAfterSixSeconds) {
     EXPECT_EQ(engine.currentSceneName(), SceneNames::startUp);
     step(3);
     EXPECT_EQ(engine.currentSceneName(), SceneNames::mainMenu);
+}
+
+// A cup never passes the opponent screen: the fixtures dress the cup's opponent, not the one
+// of the last quick match, and the human's team as the cup stored it.
+TEST_F(SceneGraphWalkTest, TheKickOffBeforeACupMatchWearsTheCupOpponentsKit) {
+    const content::TeamPictures& pictures = content::ContentKit::shared().teamPictures();
+    game::GameManager::shared().opponentKit = pictures.of(20).kit;  // the last quick match's
+    auto& store = *engine.system<SettingsStore>();
+    for (int slot = 1; slot <= 7; ++slot) store.setInt("match" + std::to_string(slot) + "TeamIndex", 10 + slot);
+    store.setInt("playerTeamIndex", 9);
+    arriveAt({SceneNames::matches, false, true, 2, {}});
+    arriveAt({SceneNames::kickOff, false, true, 2, {}});
+    using content::KitMaterial;
+    EXPECT_EQ(KitMaterial::of(engine, content::KitSide::Computer, content::KitWearer::Outfield)->mainTexture(),
+              pictures.of(12).kit);
+    EXPECT_EQ(KitMaterial::of(engine, content::KitSide::Player, content::KitWearer::Outfield)->mainTexture(),
+              pictures.of(9).kit);
+    EXPECT_EQ(game::GameManager::shared().opponentTeamName, content::ContentKit::shared().teams().team(12).name);
 }
