@@ -22,8 +22,9 @@ constexpr int flagsOnShow = 8;
 GameObject& placeQuitPanel(const MenuScreen& screen) {
     GameObject& panel = screen.modalPanel(game::ObjectNames::quitPanel, {640, 340});
     screen.text("Question", panel, {0.5f, 0.4f}, {600, 80}, "Quit the game?", 52);
-    screen.wideButton("YES_QUIT", panel, {0.39f, 0.6f}, "Yes", MenuButtonColour::Leave, 220);
+    // No first: a stray press of the keyboard's Return keeps the game running.
     screen.wideButton("NO_QUIT", panel, {0.61f, 0.6f}, "No", MenuButtonColour::Go, 220);
+    screen.wideButton("YES_QUIT", panel, {0.39f, 0.6f}, "Yes", MenuButtonColour::Leave, 220);
     return panel;
 }
 

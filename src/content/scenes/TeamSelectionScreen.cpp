@@ -49,9 +49,10 @@ void buildTeamSelectionScreen(Engine& engine, game::TeamSelection::Side side, st
         &screen.picture("TeamName", screen.canvas(), {0.5f, 0.69f}, {namePictureHeight * 4, namePictureHeight});
     screen.canvas().addComponent<game::TeamNameLabel>().teamNames = displayNames();
 
+    // Next first: it is what the keyboard selects on arrival.
+    screen.wideButton("Next", screen.canvas(), {0.5f, 0.89f}, "Next", MenuButtonColour::Go);
     screen.roundButton("PrevTeam", screen.canvas(), {0.2f, 0.49f}, MenuIcon::Previous, 120);
     screen.roundButton("NextTeam", screen.canvas(), {0.8f, 0.49f}, MenuIcon::Next, 120);
-    screen.wideButton("Next", screen.canvas(), {0.5f, 0.89f}, "Next", MenuButtonColour::Go);
     screen.addBackButton();
 }
 
