@@ -49,6 +49,7 @@ private:
         if (a == "--headless") return set(o.headless);
         if (a == "--help" || a == "-h") return set(o.showHelp);
         if (a == "--demo") return set(o.demo);
+        if (a == "--cup") return set(o.cup);
         if (a == "--fullscreen") return set(o.fullscreen);
         if (a == "--quick-half") return set(o.quickHalf);
         if (a == "--eager-keeper") return set(o.eagerKeeper);
@@ -135,6 +136,7 @@ std::optional<std::string> whyNotHonoured(const AppOptions& o, const std::vector
         return "a screenshot is written as PNG, so its file name must end in .png, not '" + o.screenshot + "'";
     if (!o.scene.empty() && std::find(sceneNames.begin(), sceneNames.end(), o.scene) == sceneNames.end())
         return "there is no scene named '" + o.scene + "'; the scenes are " + listed(sceneNames);
+    if (o.cup && !o.demo) return "--cup plays a cup demo and needs --demo";
     if (o.demo && !o.scene.empty()) return "--demo always plays the match scene, so it takes no --scene";
     if (o.demo && o.frames) return "--demo plays a whole match, so it takes no --frames";
     if (o.demo && !o.screenshot.empty()) return "--demo prints a match report and takes no --screenshot";
@@ -149,6 +151,7 @@ std::string AppOptions::usage(const std::vector<std::string>& sceneNames) {
     return "usage: touchline [options]\n"
            "  --headless         run without a window, as fast as the machine allows\n"
            "  --demo             play a whole quick match headless, print the match report\n"
+           "  --cup              with --demo: play a whole international cup through the menus\n"
            "  --screenshot FILE.png  render a frame offscreen to a PNG (no display needed)\n"
            "  --fullscreen       fill the screen\n"
            "  --quick-half       a half lasts 2700 frames instead of 270 seconds of play\n"

@@ -14,6 +14,7 @@ struct AppOptions {
 
     bool headless = false;
     bool demo = false;                 // headless: play a whole match and print its report
+    bool cup = false;                  // with demo: a whole international cup instead
     bool showHelp = false;
     bool fullscreen = false;
     bool quickHalf = false;            // one game second per frame

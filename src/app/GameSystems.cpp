@@ -4,6 +4,7 @@
 #include "app/ShirtColors.h"
 #include "content/scenes/MatchSceneBuilder.h"
 #include "content/scenes/SceneCatalog.h"
+#include "content/scenes/StartUpSceneBuilder.h"
 #include "devtools/FrameRateDisplay.h"
 #include "devtools/RadarOverlay.h"
 #include "platform/audio/AudioBackend.h"
@@ -68,7 +69,7 @@ std::vector<std::string> sceneNames() {
 }
 
 std::string startScene(const AppOptions& options) {
-    return options.scene.empty() ? content::MatchSceneBuilder::name : options.scene;
+    return options.scene.empty() ? content::StartUpSceneBuilder::name : options.scene;
 }
 
 bool startGame(Engine& engine, const AppOptions& options, std::unique_ptr<AudioBackend> audio, std::string& error) {

@@ -27,7 +27,7 @@ void installDeveloperTools(platform::Engine& engine);
 // The names of the game's scenes, in alphabetical order.
 std::vector<std::string> sceneNames();
 
-// The scene the game starts in: the one asked for, else the match.
+// The scene the game starts in: the one asked for, else the start-up screen.
 std::string startScene(const AppOptions& options);
 
 // Seeds the random source, installs the systems and asks for the start scene, which loads

@@ -8,6 +8,9 @@
 #include "match/MatchClock.h"
 #include "match/SceneTags.h"
 #include "platform/core/Engine.h"
+#include "content/scenes/KeeperPlacement.h"
+#include "setpieces/GoalKick.h"
+#include "setpieces/Goalkeeper.h"
 
 #include <algorithm>
 #include <cmath>
@@ -78,7 +81,19 @@ void MatchReport::watch(const game::GameManager& match) {
     watchSetPiece(match, match.humanThrowIn, humanThrowIn_, Side::Human, "throw-in", Tally::ThrowIns);
     watchSetPiece(match, match.computerThrowIn, computerThrowIn_, Side::Computer, "throw-in", Tally::ThrowIns);
     watchBall(match);
+    watchKeepers(match, sightKeeper(game::KeeperObjectNames::human, humanKeeperSeen_),
+                 sightKeeper(game::KeeperObjectNames::computer, computerKeeperSeen_));
     wasLive_ = match.playIsLive;
+}
+
+// The keeper of that name, looked for again once the one seen last is gone with its scene.
+MatchReport::KeeperSighting MatchReport::sightKeeper(const char* name, game::SceneObjectRef& seen) const {
+    if (!seen.get()) seen = engine_.find(name);
+    const platform::GameObject* keeper = seen.get();
+    if (!keeper) return {};
+    const auto* goalkeeper = keeper->getComponent<game::Goalkeeper>();
+    const auto* kick = keeper->getComponent<game::GoalKick>();
+    return {goalkeeper && goalkeeper->holdsTheBall(), kick && kick->ballKicked};
 }
 
 void MatchReport::watchKeepers(const game::GameManager& match, KeeperSighting human, KeeperSighting computer) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/MatchStatistics.h"
+#include "match/SceneObjectRef.h"
 #include "platform/core/Vec3.h"
 
 #include <cstdint>
@@ -51,6 +52,7 @@ public:
     static std::string matchTime(std::int32_t matchSecond);
 
 private:
+    KeeperSighting sightKeeper(const char* name, game::SceneObjectRef& seen) const;
     struct Event {
         std::int32_t matchSecond;
         std::string what;
@@ -94,6 +96,7 @@ private:
     bool playerCorner_ = false, opponentCorner_ = false;
     bool playerThrow_ = false, opponentThrow_ = false;
     KeeperSighting humanKeeper_, computerKeeper_;
+    game::SceneObjectRef humanKeeperSeen_, computerKeeperSeen_;
 };
 
 }  // namespace app

@@ -1,4 +1,5 @@
 #include "app/AppOptions.h"
+#include "app/CupDemoRunner.h"
 #include "app/DemoRunner.h"
 #include "app/GameSystems.h"
 #include "app/HeadlessRunner.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!options->screenshot.empty()) return app::ScreenshotRunner(*options).run();
+    if (options->demo && options->cup) return app::CupDemoRunner(*options).run();
     if (options->demo) return app::DemoRunner(*options).run();
     if (options->headless) return app::HeadlessRunner(*options).run();
     return app::WindowedApp(*options).run();

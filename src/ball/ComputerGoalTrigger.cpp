@@ -7,6 +7,7 @@
 #include "match/ComputerKickOffTaker.h"
 #include "match/GameManager.h"
 #include "match/HumanKickOff.h"
+#include "match/MatchScoreDisplay.h"
 #include "platform/core/Clock.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
@@ -63,6 +64,7 @@ void ComputerGoalTrigger::countGoal() {
     if (ballScript) ballScript->isKicked = false;
     lastTriggerTime = clock().time();
     ++match.playerTeamGoals;
+    if (buttonActions) buttonActions->refreshTeamsAndScore();
     // The side that conceded kicks off.
     HumanKickOff::humanKicksOff = false;
     if (ballScript) ballScript->placeOnCentreSpot();

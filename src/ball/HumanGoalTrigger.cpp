@@ -6,6 +6,7 @@
 #include "hud_audio/AudioManager.h"
 #include "match/GameManager.h"
 #include "match/HumanKickOff.h"
+#include "match/MatchScoreDisplay.h"
 #include "platform/core/Clock.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -57,6 +58,7 @@ void HumanGoalTrigger::countGoal() {
     if (ballScript) ballScript->isKicked = false;
     lastTriggerTime = clock().time();
     ++GameManager::shared().opponentTeamGoals;
+    if (buttonActions) buttonActions->refreshTeamsAndScore();
     // The side that conceded kicks off: the taker's pass button makes play live again.
     HumanKickOff::humanKicksOff = true;
     if (ballScript) ballScript->placeOnCentreSpot();

@@ -6,7 +6,7 @@
 namespace game {
 
 class BallScript;
-class ButtonAction;
+class MatchScoreDisplay;
 
 // The trigger behind the human's goal line: a goal for the computer's team. Play and the
 // period stop the moment the ball is in, the goal camera follows and the crowd roars; a
@@ -32,9 +32,9 @@ public:
     float cameraDistance = 60;
     // Shown from the entry until the goal counts; it carries a camera and a follow camera.
     SceneObjectRef humanGoalCamera;
-    // The button dispatcher whose score texts would show the new score; empty while the
-    // menus' dispatcher is not in the scene.
-    ButtonAction* buttonActions = nullptr;
+    // The button dispatcher whose score texts show the new score; none in a scene without
+    // menus.
+    MatchScoreDisplay* buttonActions = nullptr;
     // The human's kick-off taker, whose kick-off behaviour (HumanKickOff) restarts play;
     // empty while the human's team is not in the scene, and then play stays stopped.
     SceneObjectRef kickOffTakerObject;

@@ -27,6 +27,10 @@ TEST(AppOptions, ReadsEveryOption) {
     EXPECT_TRUE(o->quickHalf);
     EXPECT_TRUE(o->eagerKeeper);
     EXPECT_EQ(o->width, 800);
+    EXPECT_FALSE(o->cup);
+    auto cup = AppOptions::parse({"--headless", "--demo", "--cup"}, error);
+    ASSERT_TRUE(cup) << error;
+    EXPECT_TRUE(cup->cup);
 }
 
 TEST(AppOptions, HonoursEveryCombinationThatMakesSense) {
@@ -66,6 +70,7 @@ TEST(AppOptions, RefusesBadInputWithAClearMessage) {
         {{"--demo", "--screenshot", "a.png"}, "takes no --screenshot"},
         {{"--headless", "--fullscreen"}, "--fullscreen needs a window"},
         {{"--fullscreen", "--screenshot", "a.png"}, "--fullscreen needs a window"},
+        {{"--headless", "--cup"}, "needs --demo"},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -9,6 +9,7 @@
 #include "ball/NetBallFollower.h"
 #include "ball/ComputerGoalTrigger.h"
 #include "ball/HumanGoalTrigger.h"
+#include "match/MatchScoreDisplay.h"
 #include "content/stadium/GoalBuilder.h"
 #include "match/ComputerKickOffTaker.h"
 #include "match/MatchDialogs.h"
@@ -93,9 +94,18 @@ struct CountingKickOffTaker : platform::Behaviour, game::ComputerKickOffTaker {
     void setKickOffHome(platform::Vec3) override {}
 };
 
+namespace {
+struct CountingScoreDisplay : game::MatchScoreDisplay {
+    int refreshes = 0;
+    void refreshTeamsAndScore() override { ++refreshes; }
+};
+}  // namespace
+
 TEST_F(GoalTriggerTest, AGoalByTheHumanCountsAtOnePointTwoAndTheComputerKicksOffAtEightPointTwo) {
     auto& striker = engine.createObject(game::ObjectNames::computerPlayer).addComponent<CountingKickOffTaker>();
     goals.opponentGoalTrigger->kickOffTaker = &striker;
+    CountingScoreDisplay display;
+    goals.opponentGoalTrigger->buttonActions = &display;
     ASSERT_TRUE(game::HumanKickOff::humanKicksOff);
     const float t = shootAt(1);
     EXPECT_FALSE(match().periodIsRunning);
@@ -107,10 +117,12 @@ TEST_F(GoalTriggerTest, AGoalByTheHumanCountsAtOnePointTwoAndTheComputerKicksOff
 
     runUntil(t + 1.15f);
     EXPECT_EQ(match().playerTeamGoals, 0);
+    EXPECT_EQ(display.refreshes, 0);
     // The shot ended in the net.
     EXPECT_LT(ball.transform().position().x, 55 + 2.1f);
     ASSERT_TRUE(stepUntil([] { return match().playerTeamGoals == 1; }, 0.2f));
     EXPECT_NEAR(now() - t, 1.2f, 2 * frame);
+    EXPECT_EQ(display.refreshes, 1) << "the panels show the new score";
     EXPECT_FALSE(goals.computerGoalCamera->activeSelf());
     EXPECT_TRUE(celebratingModel(0).activeSelf());
     EXPECT_FALSE(celebratingModel(1).activeSelf());
@@ -179,6 +191,8 @@ TEST_F(GoalTriggerTest, AGoalByTheComputerCountsAtOneAndWakesTheHumansKickOffTak
     auto& kickOff = taker.addComponent<game::HumanKickOff>();
     kickOff.setEnabled(false);
     goals.playerGoalTrigger->kickOffTakerObject = taker;
+    CountingScoreDisplay display;
+    goals.playerGoalTrigger->buttonActions = &display;
     game::HumanKickOff::humanKicksOff = false;
     const float t = shootAt(-1);
     EXPECT_FALSE(match().periodIsRunning);
@@ -189,6 +203,7 @@ TEST_F(GoalTriggerTest, AGoalByTheComputerCountsAtOneAndWakesTheHumansKickOffTak
 
     ASSERT_TRUE(stepUntil([] { return match().opponentTeamGoals == 1; }, 1.2f));
     EXPECT_NEAR(now() - t, 1.0f, 2 * frame);
+    EXPECT_EQ(display.refreshes, 1) << "the panels show the new score";
     EXPECT_FALSE(goals.humanGoalCamera->activeSelf());
     EXPECT_TRUE(celebratingModel(1).activeSelf());
     EXPECT_FALSE(celebratingModel(0).activeSelf());

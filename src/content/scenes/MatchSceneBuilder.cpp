@@ -7,6 +7,7 @@
 #include "content/scenes/GoalPlacement.h"
 #include "content/scenes/KeeperPlacement.h"
 #include "content/scenes/KitDressing.h"
+#include "content/scenes/MatchMenus.h"
 #include "content/scenes/SceneSound.h"
 #include "content/scenes/ScoreBarPlacement.h"
 #include "content/scenes/TvCamera.h"
@@ -22,6 +23,8 @@
 #include "ball/BallScript.h"
 #include "human_team/HumanTeamPlacement.h"
 #include "human_team/Player.h"
+#include "match/ClipNames.h"
+#include "match/MatchClock.h"
 #include "match/MatchClockPlacement.h"
 #include "match/KickOffPlacement.h"
 #include "match/MatchDialogs.h"
@@ -156,6 +159,7 @@ void MatchSceneBuilder::build(Engine& engine) {
     placeKickOffs(teams, goals);
     game::placePauseController(engine);
     placeScoreBar(engine);
+    placeMatchMenus(engine, dialogs, *camera.transform().parent()->gameObject().getComponent<game::MatchClock>(), goals);
 }
 
 }  // namespace content
