@@ -1,6 +1,6 @@
 #include "app/Autopilot.h"
 
-#include "ball/BallScript.h"
+#include "ball/MatchBall.h"
 #include "content/stadium/GoalFrame.h"
 #include "content/stadium/PitchDimensions.h"
 #include "human_team/Player.h"
@@ -124,13 +124,13 @@ void Autopilot::drive() {
 
 std::optional<Autopilot::View> Autopilot::look(const game::GameManager& match) const {
     platform::GameObject* ball = engine_.findWithTag(game::SceneTags::matchBall);
-    const auto* ballScript = ball ? ball->getComponent<game::BallScript>() : nullptr;
+    const auto* matchBall = ball ? ball->getComponent<game::MatchBall>() : nullptr;
     platform::GameObject* anyPlayer = engine_.findWithTag(game::SceneTags::humanPlayer);
     const Player* asked = anyPlayer ? anyPlayer->getComponent<Player>() : nullptr;
-    if (!ballScript || !asked) return std::nullopt;
+    if (!matchBall || !asked) return std::nullopt;
     View v;
     v.ball = &ball->transform();
-    v.holder = ballScript->ownerPlayer;
+    v.holder = matchBall->ownerPlayer;
     Transform* controlled = asked->controllablePlayer();
     v.controlled = controlled ? controlled->gameObject().getComponent<Player>() : nullptr;
     if (!v.controlled) return std::nullopt;

@@ -1,6 +1,6 @@
 #include "app/MatchReport.h"
 
-#include "ball/BallScript.h"
+#include "ball/MatchBall.h"
 #include "content/stadium/GoalFrame.h"
 #include "content/stadium/PitchDimensions.h"
 #include "match/GameManager.h"
@@ -145,7 +145,7 @@ void MatchReport::watchSetPiece(const game::GameManager& match, bool now, bool& 
 // is the next to hold it.
 void MatchReport::watchBall(const game::GameManager& match) {
     platform::GameObject* ballObject = engine_.findWithTag(game::SceneTags::matchBall);
-    const game::BallScript* ball = ballObject ? ballObject->getComponent<game::BallScript>() : nullptr;
+    const game::MatchBall* ball = ballObject ? ballObject->getComponent<game::MatchBall>() : nullptr;
     if (!ball) return;
     const std::optional<Side> holder = ball->ownerPlayer ? sideOf(*ball->ownerPlayer) : std::nullopt;
     if (ball->ownerPlayer != lastHolder_) changeOfHolder(match, *ball, holder);
@@ -158,7 +158,7 @@ void MatchReport::watchBall(const game::GameManager& match) {
     lastBallPosition_ = ball->transform().position();
 }
 
-void MatchReport::changeOfHolder(const game::GameManager& match, const game::BallScript& ball,
+void MatchReport::changeOfHolder(const game::GameManager& match, const game::MatchBall& ball,
                                  std::optional<Side> holder) {
     const std::optional<Side> previous = lastHolder_ ? lastHolderSide_ : std::nullopt;
     if (lastHolder_ && holder) {
@@ -175,7 +175,7 @@ void MatchReport::changeOfHolder(const game::GameManager& match, const game::Bal
 
 // A shot is on target when it crosses the goal line inside the goal's mouth; one that crosses
 // it anywhere else is off target. Either way it is over.
-void MatchReport::followShot(const game::BallScript& ball) {
+void MatchReport::followShot(const game::MatchBall& ball) {
     const float line = attackedGoalLine(kick_->by);
     const platform::Vec3 from = lastBallPosition_, to = ball.transform().position();
     const bool crossed = line > 0 ? from.x < line && to.x >= line : from.x > line && to.x <= line;

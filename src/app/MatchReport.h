@@ -10,7 +10,7 @@
 #include <vector>
 
 namespace game {
-class BallScript;
+class MatchBall;
 class GameManager;
 }  // namespace game
 
@@ -72,8 +72,8 @@ private:
     void watchSetPiece(const game::GameManager& match, bool now, bool& before, Side takenBy, const char* what,
                        MatchStatistics::Tally tally);
     void watchBall(const game::GameManager& match);
-    void changeOfHolder(const game::GameManager& match, const game::BallScript& ball, std::optional<Side> holder);
-    void followShot(const game::BallScript& ball);
+    void changeOfHolder(const game::GameManager& match, const game::MatchBall& ball, std::optional<Side> holder);
+    void followShot(const game::MatchBall& ball);
     void countPossession(const game::GameManager& match, std::optional<Side> holder);
     std::optional<Side> sideOf(const platform::Transform& holder) const;
 

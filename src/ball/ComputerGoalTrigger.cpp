@@ -1,6 +1,6 @@
 #include "ball/ComputerGoalTrigger.h"
 
-#include "ball/BallScript.h"
+#include "ball/MatchBall.h"
 #include "ball/GoalCelebration.h"
 #include "ball/MatchBallLookup.h"
 #include "hud_audio/AudioManager.h"
@@ -29,7 +29,7 @@ ComputerGoalTrigger::ComputerGoalTrigger() {
     registerCall("restartPlay", [this] { restartPlay(); });
 }
 
-void ComputerGoalTrigger::start() { ballScript = findMatchBallScript(engine(), "ComputerGoalTrigger"); }
+void ComputerGoalTrigger::start() { matchBall = findMatchBall(engine(), "ComputerGoalTrigger"); }
 
 void ComputerGoalTrigger::onTriggerEnter(platform::Collider&) {
     GameManager& match = GameManager::shared();
@@ -61,13 +61,13 @@ void ComputerGoalTrigger::countGoal() {
     match.playIsLive = false;
     if (platform::GameObject* camera = computerGoalCamera.get()) camera->setActive(false);
     GoalCelebration::celebrate(celebrationOfTheHumansSide);
-    if (ballScript) ballScript->isKicked = false;
+    if (matchBall) matchBall->isKicked = false;
     lastTriggerTime = clock().time();
     ++match.playerTeamGoals;
     if (buttonActions) buttonActions->refreshTeamsAndScore();
     // The side that conceded kicks off.
     HumanKickOff::humanKicksOff = false;
-    if (ballScript) ballScript->placeOnCentreSpot();
+    if (matchBall) matchBall->placeOnCentreSpot();
 }
 
 void ComputerGoalTrigger::restartPlay() {

@@ -6,7 +6,7 @@
 namespace game {
 
 class ComputerKickOffTaker;
-class BallScript;
+class MatchBall;
 class MatchScoreDisplay;
 
 // The trigger behind the computer's goal line: a goal for the human's team. Play and the
@@ -27,7 +27,7 @@ public:
     // The computer's goalkeeper; kept for the scene, the goal needs nothing of him.
     SceneObjectRef keeper;
     // The match ball's script, found when the scene starts.
-    BallScript* ballScript = nullptr;
+    MatchBall* matchBall = nullptr;
     // Kept for the scene; this goal's camera does not follow anything.
     float cameraDistance = 60;
     // Shown from the entry until the goal counts.

@@ -5,7 +5,7 @@
 
 namespace game {
 
-class BallScript;
+class MatchBall;
 class MatchScoreDisplay;
 
 // The trigger behind the human's goal line: a goal for the computer's team. Play and the
@@ -27,7 +27,7 @@ public:
     // The human's goalkeeper; kept for the scene, the goal needs nothing of him.
     SceneObjectRef keeper;
     // The match ball's script, found when the scene starts.
-    BallScript* ballScript = nullptr;
+    MatchBall* matchBall = nullptr;
     // Written to the log on each goal.
     float cameraDistance = 60;
     // Shown from the entry until the goal counts; it carries a camera and a follow camera.

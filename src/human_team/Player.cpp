@@ -1,6 +1,6 @@
 #include "human_team/Player.h"
 
-#include "ball/BallScript.h"
+#include "ball/MatchBall.h"
 #include "hud_audio/AudioManager.h"
 #include "human_team/ShotKick.h"
 #include "human_team/ShotPowerBands.h"
@@ -126,9 +126,9 @@ void Player::findSceneObjects() {
     if (!highlight) platform::Log::warning("player '" + name + "': no object named \"Highlight\" to mark it");
 
     theBall = engine().findWithTag(SceneTags::matchBall);
-    theBallScript = theBall ? theBall->getComponent<BallScript>() : nullptr;
+    theMatchBall = theBall ? theBall->getComponent<MatchBall>() : nullptr;
     ballBody_ = theBall ? theBall->getComponent<platform::Rigidbody>() : nullptr;
-    if (!theBallScript) platform::Log::error("player '" + name + "': no ball tagged \"MatchBall\"; it only idles");
+    if (!theMatchBall) platform::Log::error("player '" + name + "': no ball tagged \"MatchBall\"; it only idles");
 
     players.clear();
     for (platform::GameObject* mate : engine().findAllWithTag(SceneTags::humanPlayer)) players.push_back(&mate->transform());
@@ -145,10 +145,10 @@ void Player::findSceneObjects() {
 
 // --- Who is controlled ------------------------------------------------------------------------
 
-bool Player::hasTheBall() const { return theBallScript && theBallScript->ownerPlayer == &transform(); }
+bool Player::hasTheBall() const { return theMatchBall && theMatchBall->ownerPlayer == &transform(); }
 
 Transform* Player::teamMateWithTheBall() const {
-    Transform* holder = theBallScript ? theBallScript->ownerPlayer : nullptr;
+    Transform* holder = theMatchBall ? theMatchBall->ownerPlayer : nullptr;
     if (!holder) return nullptr;
     if (holder == &transform()) return holder;
     return std::find(players.begin(), players.end(), holder) != players.end() ? holder : nullptr;
@@ -183,7 +183,7 @@ bool Player::controlsLive() const {
 // --- Each frame -------------------------------------------------------------------------------
 
 void Player::update() {
-    if (noControls || !theBallScript) {
+    if (noControls || !theMatchBall) {
         play(idleClip);
         return;
     }
@@ -212,7 +212,7 @@ bool Player::handOverToSetPiece(const GameManager& match) {
 
 void Player::pickUpLooseBall(const GameManager& match) {
     if (match.playIsLive && Vec3::distance(ballPosition(), transform().position()) < pickUpDistance)
-        theBallScript->setOwnerIfPossible(&transform());
+        theMatchBall->setOwnerIfPossible(&transform());
 }
 
 void Player::playControlled(const GameManager& match) {
@@ -338,13 +338,13 @@ bool Player::tackleRested() const { return clock().time() - lastTackleTime > sec
 
 // The clip, the steal and the new tackle time happen even when the ball refuses the steal.
 void Player::attemptTackle(const GameManager& match) {
-    Transform* holder = theBallScript->ownerPlayer;
+    Transform* holder = theMatchBall->ownerPlayer;
     if (!tackleRested() || !holder ||
         Vec3::distance(holder->position(), transform().position()) >= tackleReach || !match.playIsLive)
         return;
     if (auto* holderClips = holder->gameObject().getComponentInChildren<platform::ClipPlayer>())
         holderClips->play(tackleClip);
-    theBallScript->setOwner(&transform());
+    theMatchBall->setOwner(&transform());
     lastTackleTime = clock().time();
 }
 
@@ -465,8 +465,8 @@ void Player::shootBall(float power) {
 platform::Sequence Player::shotSequence() {
     ShotKick::windUp(clips_, progress);
     co_await platform::waitSeconds(kickDelay);
-    if (!theBallScript) co_return;
-    ShotKick::release(*theBallScript, transform(), progress, shotPower);
+    if (!theMatchBall) co_return;
+    ShotKick::release(*theMatchBall, transform(), progress, shotPower);
     if (shotPower > hardShot) kickBall(theBall->transform().up() * hardShotLift);
     progress = 0;
 }
@@ -483,10 +483,10 @@ platform::Sequence Player::groundPassSequence() {
     progress = 1;
     faceReceiverWithBall(receiver);
     co_await platform::waitSeconds(kickDelay);
-    if (!theBallScript) co_return;
+    if (!theMatchBall) co_return;
     AudioManager::playKickSound();
     faceReceiverWithBall(receiver);
-    theBallScript->setFree();
+    theMatchBall->setFree();
     kickBall(theBall->transform().forward() * (receiver.distance * passImpulsePerUnit * progress));
     progress = 0;
 }
@@ -497,9 +497,9 @@ platform::Sequence Player::loftedPassSequence() {
     progress = 1;
     AudioManager::playKickSound();
     co_await platform::waitSeconds(kickDelay);
-    if (!theBallScript) co_return;
-    theBallScript->setFree();
-    theBallScript->isKicked = true;
+    if (!theMatchBall) co_return;
+    theMatchBall->setFree();
+    theMatchBall->isKicked = true;
     const Vec3 facing = transform().eulerAngles();
     orientBall({facing.x - shotLiftDegrees * progress, facing.y, facing.z});
     kickBall(theBall->transform().forward() * (receiver.distance * passImpulsePerUnit * progress));

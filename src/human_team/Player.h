@@ -26,7 +26,7 @@ struct Touch;
 
 namespace game {
 
-class BallScript;
+class MatchBall;
 class GameManager;
 
 // One outfield player of the human's team. There is no team coordinator: every frame each
@@ -104,7 +104,7 @@ public:
     // Lift of the pending kick; above 0 while a pass or shot waits for the foot.
     float progress = 0;
     platform::GameObject* theBall = nullptr;
-    BallScript* theBallScript = nullptr;
+    MatchBall* theMatchBall = nullptr;
     // Every player of the team when the scene started this one, itself included, in the order
     // the tag search gives them (which decides ties).
     std::vector<platform::Transform*> players;

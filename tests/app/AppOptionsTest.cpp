@@ -28,7 +28,7 @@ TEST(AppOptions, ReadsEveryOption) {
     EXPECT_TRUE(o->eagerKeeper);
     EXPECT_EQ(o->width, 800);
     EXPECT_FALSE(o->cup);
-    auto cup = AppOptions::parse({"--headless", "--demo", "--cup"}, error);
+    auto cup = AppOptions::parse({"--headless", "--demo", "--cup"}, scenes, error);
     ASSERT_TRUE(cup) << error;
     EXPECT_TRUE(cup->cup);
 }

@@ -1,7 +1,7 @@
 #include "GoalsFixture.h"
 
 #include "ball/BallPlacement.h"
-#include "ball/BallScript.h"
+#include "ball/MatchBall.h"
 #include "content/scenes/CelebrationPlacement.h"
 #include "ball/GoalCelebration.h"
 #include "content/scenes/GoalPlacement.h"
@@ -75,7 +75,7 @@ protected:
     int roars() const { return timesPlayed("roar"); }
 
     platform::GameObject& pitch = engine.createObject("Pitch");
-    game::BallScript& ball = game::placeBall(engine);
+    game::MatchBall& ball = game::placeBall(engine);
     platform::Rigidbody& ballBody = *ball.gameObject().getComponent<platform::Rigidbody>();
     content::GoalParts humansGoal = content::GoalBuilder::build(engine, nullptr, -1);
     content::GoalParts computersGoal = content::GoalBuilder::build(engine, nullptr, 1);

@@ -139,7 +139,7 @@ TEST_F(TouchScanTest, ATackleTheBallRefusesStillCountsAsAnAttempt) {
     step(120);
     giveBall(holder);
     // The ball changed hands by a tackle a moment ago: it will not change again for 2 seconds.
-    ballScript.lastTime = engine.clock().time();
+    matchBall.lastTime = engine.clock().time();
     press(0, player.tackleButtonRect);
     step();
     input.releaseTouch(0);
@@ -169,7 +169,7 @@ TEST_F(TouchScanTest, APassReleaseEndsTheScanWithOnePassAndNoShot) {
 
     EXPECT_FALSE(holds(player));
     EXPECT_EQ(timesPlayed("kick"), kicksBefore + 1) << "one kick, the pass's";
-    EXPECT_FALSE(ballScript.isKicked) << "a ground pass, not a shot";
+    EXPECT_FALSE(matchBall.isKicked) << "a ground pass, not a shot";
     EXPECT_GT(ballVelocity().x, 0.0f) << "toward the team-mate";
     EXPECT_NEAR(ballVelocity().y, 0.0f, 1e-3f) << "no shot's lift";
 }
@@ -200,7 +200,7 @@ TEST_F(TouchScanTest, ATackleIsRefusedWhilePlayIsNotLive) {
         EXPECT_EQ(player.lastTackleTime != lastBefore, live);
         match().playIsLive = true;
         removeFromPitch(player.gameObject());
-        ballScript.ownerPlayer = nullptr;
+        matchBall.ownerPlayer = nullptr;
         engine.destroy(hand);
         step();
     }

@@ -20,7 +20,7 @@
 #include "ball/ComputerGoalTrigger.h"
 #include "ball/HumanGoalTrigger.h"
 #include "ball/BallStopPlacement.h"
-#include "ball/BallScript.h"
+#include "ball/MatchBall.h"
 #include "human_team/HumanTeamPlacement.h"
 #include "human_team/Player.h"
 #include "match/ClipNames.h"
@@ -144,7 +144,7 @@ void MatchSceneBuilder::build(Engine& engine) {
     placeSceneSound(engine);
     Stadium stadium = StadiumBuilder::build(engine);
     placeGround(engine);
-    game::BallScript& ball = game::placeBall(engine, [](Engine& e) -> GameObject& { return BallModel::build(e); });
+    game::MatchBall& ball = game::placeBall(engine, [](Engine& e) -> GameObject& { return BallModel::build(e); });
     Teams teams = placeTeams(engine, stadium);
     game::placeCrowd(engine, crowdSeats(stadium));
     game::MatchDialogs dialogs = game::placeMatchDialogs(engine);
