@@ -1,72 +1,21 @@
 #pragma once
 
-#include "ball/BallCarrier.h"
-#include "match/PlayerControls.h"
-#include "platform/core/Behaviour.h"
-#include "platform/core/Rect.h"
-#include "platform/core/Sequence.h"
-#include "platform/core/Vec3.h"
+#include "human_team/HumanOutfieldPlayer.h"
 
-#include <cstdint>
-#include <memory>
 #include <vector>
 
 namespace platform {
-class ClipPlayer;
-class GameObject;
-class Gui;
-class Input;
-class Rigidbody;
-class Texture;
-class TouchJoystick;
-class Transform;
 class UiSlider;
-struct Touch;
-}  // namespace platform
+}
 
 namespace game {
 
-class MatchBall;
-class GameManager;
-
-// One outfield player of the human's team. There is no team coordinator: every frame each
-// player works out for itself whether it is the controlled player (the one holding the ball
-// or, when none does, the team-mate nearest to it). The controlled player follows the
-// joystick and the four buttons and chases the ball while the joystick is idle; the others
-// take up positions that follow the ball by their role. Passes and shots are sequences that
-// hold the ball for 0.3 seconds, then set it free and kick it.
-//
-// Pitch frame: the human's team attacks toward +x in both halves, z runs across the pitch.
-class Player : public platform::Behaviour, public BallCarrier {
+// The human's outfield player whose shot is as hard as the shot-power meter was charged: the
+// meter fills while the shoot button is held and drains while it is not, a slider and ten
+// segments show it, and a shot past 3000 gets an extra lift. Passes, the lofted pass
+// included, and everything else it shares with every human outfield player.
+class Player : public HumanOutfieldPlayer {
 public:
-    // Role and side of the pitch. "Left" members spread over z from 5 to 36, "Right" ones over
-    // z from -36 to -5.
-    enum class PlayerType : std::int32_t {
-        AttackerLeft = 0,
-        AttackerRight = 1,
-        DefenderLeft = 2,
-        DefenderRight = 3,
-        MidfielderLeft = 4,
-        MidfielderRight = 5,
-    };
-
-    // The joystick must be pushed past this on either axis to steer.
-    static constexpr float joystickDeadZone = 0.1f;
-    // Every run is moveSpeed times this, in units per second.
-    static constexpr float runFactor = 0.65f;
-    static constexpr std::int32_t walkSpeed = 5;
-    static constexpr std::int32_t sprintSpeed = 8;
-    static constexpr float sprintClipSpeed = 1.5f;
-    static constexpr float sprintSeconds = 10.0f;
-    static constexpr float pickUpDistance = 3.0f;
-    static constexpr float tackleReach = 1.0f;
-    static constexpr float secondsBetweenTackles = 3.0f;
-    // A kick leaves the foot this long after its clip starts.
-    static constexpr float kickDelay = 0.3f;
-    static constexpr float passImpulsePerUnit = 95.0f;
-    static constexpr float nearestReceiver = 2.0f;
-    static constexpr float farthestReceiver = 80.0f;
-    static constexpr float shotLiftDegrees = 15.0f;
     static constexpr float hardShot = 3000.0f;
     static constexpr float hardShotLift = 200.0f;
     static constexpr float loftedPassLift = 500.0f;
@@ -80,148 +29,39 @@ public:
     static constexpr float shotPowerDrainPerSecond = 1212.0f;
     // Segments 1 to 10 of the meter; entry 0 is not used.
     static constexpr int shotPowerSegmentCount = 10;
-    // The marker under the controlled player lies just above the grass.
-    static constexpr float highlightHeight = 0.01f;
-    // The stadium's walls stand 6 behind the goal lines and 5.5 outside the touch lines; a
-    // player stays a unit inside them.
-    static constexpr float furthestAlong = 55.0f + 6.0f - 1.0f;
-    static constexpr float furthestAcross = 37.5f + 5.5f - 1.0f;
     // Where every player stands when the scene starts after the match is over.
     static constexpr platform::Vec3 homeAfterTheMatch{-8.4f, 1.0f, 2.6f};
 
-    // Button pictures, not pressed and pressed.
-    std::shared_ptr<const platform::Texture> sprintButton, passButton, shootButton, tackleButton;
-    std::shared_ptr<const platform::Texture> sprintButtonPressedPicture, passButtonPressedPicture, shootButtonPressedPicture, tackleButtonPressedPicture;
-    // Whether a finger holds the button now.
-    bool sprintButtonPressed = false, passButtonPressed = false, shootButtonPressed = false,
-         tackleButtonPressed = false;
-    // Hit and drawing areas in screen pixels, origin top-left, y down; fixed when the scene
-    // starts the player.
-    platform::Rect sprintButtonRect, passButtonRect, shootButtonRect, tackleButtonRect;
-    std::int32_t moveSpeed = walkSpeed;
-    // The player moved, or was set to move, this frame; the ball rolls under a moving holder.
-    bool isMoving = false;
-    // Lift of the pending kick; above 0 while a pass or shot waits for the foot.
-    float progress = 0;
-    platform::GameObject* theBall = nullptr;
-    MatchBall* theMatchBall = nullptr;
-    // Every player of the team when the scene started this one, itself included, in the order
-    // the tag search gives them (which decides ties).
-    std::vector<platform::Transform*> players;
-    // The marker under the controlled player.
-    platform::Transform* highlight = nullptr;
-    platform::Vec3 initialPosition;
-    platform::Vec3 targetPosition;
-    PlayerType playerType = PlayerType::AttackerLeft;
-    float sprintStamina = sprintSeconds;
-    float lastTackleTime = 0;
-    // While set every player only idles: the half is over.
-    static inline bool& noControls = PlayerControls::noControls;
     float shotPower = 1;
     platform::UiSlider* shotPowerSlider = nullptr;
     // Entries 1 to 10 are the meter's segments.
     std::vector<platform::GameObject*> shotPowerSegmentPictures;
-    // The set-piece behaviours on this object that take over while a throw-in or a corner kick
-    // is pending and hand control back when it is taken. Empty: the player plays on.
-    platform::Behaviour* foulHandler = nullptr;
-    platform::Behaviour* cornerKickHandler = nullptr;
 
-    // Back to the start of a run: controls on. For tests, which play several runs in one process.
-    static void resetToStartOfRun();
-
-    bool hasTheBall() const;
-    // The team-mate (this player included) whose feet the ball is at; none while it is free
-    // or with the other side.
-    platform::Transform* teamMateWithTheBall() const;
-    // The team-mate holding the ball or, when none of the team holds it, the nearest to it (the
-    // asking player wins a tie, then the earlier in `players`). Computed afresh at every call.
-    platform::Transform* controllablePlayer() const;
-    // Runs at the ball; before play is live, runs home.
-    void moveTowardsTheBall();
-    // The positional run of a team-mate without control.
-    void moveForward();
-    // The layout unit of the buttons: screen height × value / 640.
-    float layoutUnits(float value) const;
-
-    // The shot along the player's facing, with the lift of `progress` and the power of shotPower.
-    platform::Sequence shotSequence();
-    // The ground pass to the most advanced team-mate between 2 and 80 away.
-    platform::Sequence groundPassSequence();
-    // The lofted pass to the same team-mate, without turning to it.
+    // The lofted pass to the team-mate a ground pass would go to, without turning to him.
     platform::Sequence loftedPassSequence();
     // For scene controls.
     void passBall();
     void shootBall(float power);
 
-    // The ball rolls under its holder's feet while the holder moves.
-    bool carrierIsMoving() const override { return isMoving; }
-
-    // Finds the ball, the team, the marker, the joystick and the model; lays out the buttons.
     void start() override;
-    void update() override;
-    // The buttons and the shot-power meter, on every GUI pass of live play: sprint, pass and
-    // shoot for the holder of the ball, sprint and tackle for the controlled player without it.
-    void onGUI() override;
+
+protected:
+    // After the match is over every player's home is one fixed point.
+    void takeHomePosition() override;
+    // Not while paused or once a half is over.
+    bool controlsTakeInput() const override;
+    // In open play; before it only ahead of the human's own kick-off, when it walks home.
+    bool runsAtTheBall(const GameManager& match) const override;
+    // With the meter's power, read at the kick, after the meter has drained for the wait.
+    void kickShot() override;
+    void afterButtonsWithBall() override;
 
 private:
-    struct Receiver {
-        platform::Transform* node = nullptr;
-        float distance = 0;
-    };
-    enum class ScanResult { GoOn, Stop };
-
-    void layOutButtons(float screenWidth, float screenHeight);
-    void findSceneObjects();
-    bool isControlled() const;
-    bool controlsLive() const;
-    bool handOverToSetPiece(const GameManager& match);
-    void pickUpLooseBall(const GameManager& match);
-    void playControlled(const GameManager& match);
-    void placeHighlight();
-    void steerWithJoystick(const GameManager& match);
-    void scanTouches(const GameManager& match);
-    ScanResult scanTouch(const platform::Touch& touch, float screenHeight, const GameManager& match);
-    ScanResult scanWithBall(const platform::Touch& touch, platform::Vec2 point);
-    ScanResult scanWithoutBall(const platform::Touch& touch, platform::Vec2 point, const GameManager& match);
-    ScanResult scanSprintButton(const platform::Touch& touch, platform::Vec2 point);
-    void clearPressesOnCancel();
-    void sprint();
-    bool tackleRested() const;
-    void attemptTackle(const GameManager& match);
-    void runAtTheBallIfFree(const GameManager& match);
-    bool mayRunAtTheBall() const;
-    void retargetByRole();
-    void retargetForward(float aheadOfTheBall, float ballLeavesTarget);
-    void retargetDefender();
-    float randomAcrossBand();
-    void settleClips();
-    void standOnTheGround();
-    void turnToward(platform::Vec3 point);
-    void runToward(platform::Vec3 point);
-
-    Receiver chooseReceiver() const;
-    void faceReceiverWithBall(const Receiver& receiver);
-    void orientBall(platform::Vec3 eulerDegrees);
-    void kickBall(platform::Vec3 impulse);
-    platform::Vec3 ballPosition() const;
-
-    void drawButton(platform::Rect rect, bool pressed, const std::shared_ptr<const platform::Texture>& normal,
-                    const std::shared_ptr<const platform::Texture>& selected) const;
     void runShotPowerMeter();
     void chargeShotPower(float seconds);
     void drainShotPower(float seconds);
     void showSegment(int k, bool shown);
     platform::GameObject* segment(int k) const;
-
-    bool playing(const char* clip) const;
-    void play(const char* clip);
-    void setRunClipSpeed(float speed);
-
-    const platform::Input* input_ = nullptr;
-    platform::Gui* gui_ = nullptr;
-    platform::TouchJoystick* joystick_ = nullptr;
-    platform::ClipPlayer* clips_ = nullptr;
-    platform::Rigidbody* ballBody_ = nullptr;
 };
 
 }  // namespace game

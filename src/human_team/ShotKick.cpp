@@ -2,7 +2,7 @@
 
 #include "ball/MatchBall.h"
 #include "hud_audio/AudioManager.h"
-#include "human_team/Player.h"
+#include "human_team/HumanOutfieldPlayer.h"
 #include "match/ClipNames.h"
 #include "platform/animation/ClipPlayer.h"
 #include "platform/core/GameObject.h"
@@ -18,7 +18,7 @@ using platform::Vec3;
 void ShotKick::windUp(platform::ClipPlayer* clips, float& lift) {
     // A shot clip already under way goes on where it is.
     if (clips) clips->play(OutfieldClipNames::shot);
-    lift = std::max(lift, Player::kickDelay);
+    lift = std::max(lift, HumanOutfieldPlayer::kickDelay);
     AudioManager::playKickSound();
 }
 
@@ -27,7 +27,7 @@ void ShotKick::release(MatchBall& ball, const platform::Transform& kicker, float
     ball.isKicked = true;
     platform::Transform& ballNode = ball.transform();
     const Vec3 facing = kicker.eulerAngles();
-    ballNode.setEulerAngles({facing.x - Player::shotLiftDegrees * lift, facing.y, facing.z});
+    ballNode.setEulerAngles({facing.x - HumanOutfieldPlayer::shotLiftDegrees * lift, facing.y, facing.z});
     if (auto* body = ball.gameObject().getComponent<platform::Rigidbody>()) body->addImpulse(ballNode.forward() * power);
 }
 

@@ -1,7 +1,7 @@
 #include "human_team/TestKicker.h"
 
 #include "ball/MatchBall.h"
-#include "human_team/Player.h"
+#include "human_team/HumanOutfieldPlayer.h"
 #include "human_team/ShotKick.h"
 #include "match/SceneTags.h"
 #include "platform/animation/ClipPlayer.h"
@@ -28,7 +28,7 @@ void TestKicker::update() {
 // The power is read at the kick: a kick of an earlier shot that lands meanwhile zeroes it.
 platform::Sequence TestKicker::kickSequence() {
     ShotKick::windUp(clips_, progress);
-    co_await platform::waitSeconds(Player::kickDelay);
+    co_await platform::waitSeconds(HumanOutfieldPlayer::kickDelay);
     if (!theMatchBall) co_return;
     ShotKick::release(*theMatchBall, transform(), progress, kickPowerPerLift * progress);
     progress = 0;
