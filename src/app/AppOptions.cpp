@@ -53,6 +53,7 @@ private:
         if (a == "--fullscreen") return set(o.fullscreen);
         if (a == "--quick-half") return set(o.quickHalf);
         if (a == "--eager-keeper") return set(o.eagerKeeper);
+        if (a == "--sprint-bar-players") return set(o.sprintBarPlayers);
         if (a == "--width") return readSize(a, o.width);
         if (a == "--height") return readSize(a, o.height);
         if (a == "--screenshot") return readText(a, "a file name", o.screenshot);
@@ -156,6 +157,8 @@ std::string AppOptions::usage(const std::vector<std::string>& sceneNames) {
            "  --fullscreen       fill the screen\n"
            "  --quick-half       a half lasts 2700 frames instead of 270 seconds of play\n"
            "  --eager-keeper     the human's keeper dives at any ball near him, shot or not\n"
+           "  --sprint-bar-players   the human's players shoot at one fixed strength, with no\n"
+           "                     shot-power meter, and each has a sprint bar over his head\n"
            "  --width N, --height N   window size in pixels (default 1280x720)\n"
            "  --frames N         headless: frames to run (default 600, 1/60 s each);\n"
            "                     with --screenshot: frames before the picture (default 30)\n"

@@ -19,6 +19,7 @@ struct AppOptions {
     bool fullscreen = false;
     bool quickHalf = false;            // one game second per frame
     bool eagerKeeper = false;          // the human's keeper dives at any ball near him
+    bool sprintBarPlayers = false;     // the human's players shoot at a fixed strength, with sprint bars
     int width = 1280;
     int height = 720;
     std::string screenshot;            // render a frame offscreen to this PNG and stop

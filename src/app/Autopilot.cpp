@@ -16,6 +16,7 @@
 
 namespace app {
 
+using game::HumanOutfieldPlayer;
 using game::Player;
 using platform::Key;
 using platform::Transform;
@@ -60,7 +61,7 @@ constexpr float sprintToHolderFrom = 4.0f;
 // Nearer a computer holder than this, steer straight into him.
 constexpr float closeInFrom = 3.0f;
 // Within the game's tackle reach, with a little to spare for the holder's next step.
-constexpr float tackleWithin = Player::tackleReach * 0.95f;
+constexpr float tackleWithin = HumanOutfieldPlayer::tackleReach * 0.95f;
 // A person sees the kick-off button come up and presses it a moment later, and presses again
 // only if nothing has happened for a while.
 constexpr float kickOffReaction = 0.5f;
@@ -81,7 +82,7 @@ bool setPiecePending(const game::GameManager& match) {
 
 bool controlsAreOff() {
     return game::PauseController::isPaused || game::MatchClock::firstHalfOver || game::MatchClock::secondHalfOver ||
-           Player::noControls;
+           HumanOutfieldPlayer::noControls;
 }
 
 // Distance from p to the segment from a to b.
@@ -126,14 +127,15 @@ std::optional<Autopilot::View> Autopilot::look(const game::GameManager& match) c
     platform::GameObject* ball = engine_.findWithTag(game::SceneTags::matchBall);
     const auto* matchBall = ball ? ball->getComponent<game::MatchBall>() : nullptr;
     platform::GameObject* anyPlayer = engine_.findWithTag(game::SceneTags::humanPlayer);
-    const Player* asked = anyPlayer ? anyPlayer->getComponent<Player>() : nullptr;
+    const auto* asked = anyPlayer ? anyPlayer->getComponent<HumanOutfieldPlayer>() : nullptr;
     if (!matchBall || !asked) return std::nullopt;
     View v;
     v.ball = &ball->transform();
     v.holder = matchBall->ownerPlayer;
     Transform* controlled = asked->controllablePlayer();
-    v.controlled = controlled ? controlled->gameObject().getComponent<Player>() : nullptr;
+    v.controlled = controlled ? controlled->gameObject().getComponent<HumanOutfieldPlayer>() : nullptr;
     if (!v.controlled) return std::nullopt;
+    v.meter = dynamic_cast<const Player*>(v.controlled);
     v.humanHolds = v.holder == &v.controlled->transform();
     v.firstHalf = match.isFirstHalf;
     return v;
@@ -180,7 +182,7 @@ void Autopilot::attack(const View& v) {
         steerToward(aimPoint(at) - at, v.firstHalf);
         return;
     }
-    if (hands_.isDown(Key::K)) {
+    if (v.meter && hands_.isDown(Key::K)) {
         keepChargingTheShot(v, at);
         return;
     }
@@ -188,7 +190,10 @@ void Autopilot::attack(const View& v) {
     const float toGoal = Vec2::distance(at, computerGoal);
     if (toGoal < chargeFrom && std::fabs(at.y) < shootingWidth) {
         steerToward(aimPoint(at) - at, v.firstHalf);
-        hands_.holdDown(Key::K);
+        if (v.meter)
+            hands_.holdDown(Key::K);
+        else if (toGoal < shootingRange || nearestComputerPlayer(at).distance < tackleComingWithin)
+            hands_.tap(Key::K);
         return;
     }
     passOrDribble(v, at);
@@ -197,7 +202,7 @@ void Autopilot::attack(const View& v) {
 void Autopilot::keepChargingTheShot(const View& v, Vec2 at) {
     steerToward(aimPoint(at) - at, v.firstHalf);
     const float toGoal = Vec2::distance(at, computerGoal);
-    const float meter = v.controlled->shotPower;
+    const float meter = v.meter->shotPower;
     const bool inRange = toGoal < shootingRange && std::fabs(at.y) < shootingWidth;
     const bool ready = inRange && meter >= shotPowerFor(toGoal) + drainBeforeTheKick;
     const bool hurried = nearestComputerPlayer(at).distance < tackleComingWithin &&
@@ -262,7 +267,8 @@ void Autopilot::defend(const View& v) {
         steerToward(holder - me, v.firstHalf);
     else
         hands_.stick({});
-    const bool tackleUp = engine_.clock().time() - v.controlled->lastTackleTime > Player::secondsBetweenTackles;
+    const bool tackleUp =
+        engine_.clock().time() - v.controlled->lastTackleTime > HumanOutfieldPlayer::secondsBetweenTackles;
     if (toHolder < tackleWithin && tackleUp) {
         hands_.tap(Key::L);
         return;
@@ -311,7 +317,8 @@ const Transform* Autopilot::passReceiver(const Transform& passer) const {
         const Transform& t = mate->transform();
         if (&t == &passer) continue;
         const float d = Vec3::distance(t.position(), passer.position());
-        if (t.position().x > bestX && d > Player::nearestReceiver && d < Player::farthestReceiver) {
+        if (t.position().x > bestX && d > HumanOutfieldPlayer::nearestReceiver &&
+            d < HumanOutfieldPlayer::farthestReceiver) {
             receiver = &t;
             bestX = t.position().x;
         }

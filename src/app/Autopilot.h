@@ -9,6 +9,7 @@
 namespace game {
 class GameManager;
 class HumanKickOff;
+class HumanOutfieldPlayer;
 class Player;
 }  // namespace game
 
@@ -23,12 +24,14 @@ namespace app {
 
 // Plays the human's side of a headless match as a decent player would with the same controls:
 // it deflects the joystick and holds the on-screen buttons (through DesktopControls), and
-// reads only what the screen shows (where everyone is, who has the ball, the shot-power meter,
-// whether the tackle and kick-off buttons are up). It never moves a player itself.
+// reads only what the screen shows (where everyone is, who has the ball, the shot-power meter
+// if there is one, whether the tackle and kick-off buttons are up). It never moves a player
+// itself.
 //
 // With the ball it dribbles at the goal, sprinting while the way is open; nearing shooting
 // range it lets go of sprint and charges a shot, aims inside the far post and lets go once the
-// meter holds the power the distance asks for; pressed, it passes to the team-mate the pass
+// meter holds the power the distance asks for (a shot of fixed strength it taps off once in
+// range); pressed, it passes to the team-mate the pass
 // goes to when he is free, and otherwise dribbles away from the pressure. Without the ball it
 // leaves the stick idle, so the controlled player runs at the ball, sprints to close a computer
 // holder down and tackles him once he is in reach. It takes the human's kick-offs. Corners
@@ -44,7 +47,9 @@ private:
     struct View {
         platform::Transform* ball = nullptr;
         platform::Transform* holder = nullptr;
-        game::Player* controlled = nullptr;
+        game::HumanOutfieldPlayer* controlled = nullptr;
+        // The controlled player's shot-power meter; none for a shot of fixed strength.
+        const game::Player* meter = nullptr;
         bool humanHolds = false;
         bool firstHalf = true;
     };

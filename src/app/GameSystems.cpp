@@ -48,6 +48,7 @@ bool installGameSystems(Engine& engine, const AppOptions& options, std::unique_p
     content::registerScenes(engine.scenes());
     content::MatchSceneBuilder::quickHalf = options.quickHalf;
     content::MatchSceneBuilder::eagerHumanKeeper = options.eagerKeeper;
+    content::MatchSceneBuilder::sprintBarPlayers = options.sprintBarPlayers;
     return true;
 }
 

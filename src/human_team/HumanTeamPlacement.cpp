@@ -1,7 +1,10 @@
 #include "human_team/HumanTeamPlacement.h"
 
-#include "human_team/Player.h"
+#include "human_team/GroundFollower.h"
 #include "human_team/JoystickPictures.h"
+#include "human_team/Player.h"
+#include "human_team/SprintBarPlayer.h"
+#include "match/GameManager.h"
 #include "match/SceneTags.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -22,7 +25,7 @@ namespace game {
 
 using platform::Vec2;
 using platform::Vec3;
-using Type = Player::PlayerType;
+using Type = HumanOutfieldPlayer::PlayerType;
 
 namespace {
 
@@ -56,6 +59,22 @@ constexpr float meterLeft = -610.0f, meterRight = -300.0f;
 constexpr float sliderBottom = -30.0f, sliderHeight = 30.0f;
 constexpr float segmentBottom = -67.0f, segmentHeight = 48.0f, segmentWidth = 24.0f;
 
+// The sign of a sprint with the ball, at the bottom of the screen between the joystick and
+// the buttons.
+constexpr float signWidth = 200.0f, signHeight = 100.0f, signBottom = -24.0f;
+
+// A sprint bar floats over its player's head, across the screen. Three boxes nest in each
+// other, each thinner toward the camera and the one inside thicker, so from either side of
+// the pitch the fill shows over the backing and the backing over the rim without sorting.
+constexpr float sprintBarOverTheGround = 2.2f;
+constexpr float sprintBarLength = 1.3f;
+constexpr float sprintBarThickness = 0.14f;
+constexpr float sprintBarBackingMargin = 0.04f;
+constexpr float sprintBarRimWidth = 0.035f;
+constexpr float sprintBarFillDepth = 0.07f, sprintBarBackingDepth = 0.05f, sprintBarRimDepth = 0.03f;
+// The fill's z scale when the stamina is full: it reaches 0 when the stamina does.
+constexpr float fullSprintBar = HumanOutfieldPlayer::sprintSeconds * SprintBarPlayer::sprintBarShrinkPerSecond;
+
 struct ScreenSize {
     float width, height;
 };
@@ -68,7 +87,7 @@ ScreenSize screenOf(platform::Engine& engine) {
             static_cast<float>(platform::Input::defaultScreenHeight)};
 }
 
-void dressButtons(Player& player, const HumanTeamSetup& setup) {
+void dressButtons(HumanOutfieldPlayer& player, const HumanTeamSetup& setup) {
     player.sprintButton = setup.sprintButton;
     player.passButton = setup.passButton;
     player.shootButton = setup.shootButton;
@@ -79,14 +98,15 @@ void dressButtons(Player& player, const HumanTeamSetup& setup) {
     player.tackleButtonPressedPicture = setup.tackleButtonPressedPicture;
 }
 
-Player& placePlayer(platform::Engine& engine, const HumanTeamSetup& setup, int slot) {
+template <class Kind>
+Kind& placePlayer(platform::Engine& engine, const HumanTeamSetup& setup, int slot) {
     const FormationSlot& place = formation[slot];
     platform::GameObject& object = engine.createObject("Player" + std::to_string(slot + 1));
     object.setTag(SceneTags::humanPlayer);
     object.transform().setPosition(place.position);
     object.transform().setEulerAngles({0, attackingYaw, 0});
     if (setup.buildPlayerModel) setup.buildPlayerModel(object.transform(), slot);
-    Player& player = object.addComponent<Player>();
+    Kind& player = object.addComponent<Kind>();
     player.playerType = place.role;
     dressButtons(player, setup);
     return player;
@@ -94,7 +114,7 @@ Player& placePlayer(platform::Engine& engine, const HumanTeamSetup& setup, int s
 
 platform::GameObject& placeHighlight(platform::Engine& engine, const HumanTeamSetup& setup) {
     platform::GameObject& marker = engine.createObject(ObjectNames::highlight);
-    marker.transform().setPosition({0, Player::highlightHeight, 0});
+    marker.transform().setPosition({0, HumanOutfieldPlayer::highlightHeight, 0});
     auto material = std::make_shared<platform::Material>("highlight", platform::Color::white(), setup.highlight);
     material->setUnlit(true);
     material->setTransparent(true);
@@ -153,6 +173,15 @@ void pinToCorner(platform::GameObject& object, Vec2 offsetMin, Vec2 offsetMax) {
     rect.setOffsets(offsetMin, offsetMax);
 }
 
+// A canvas on which one reference pixel is one button unit.
+platform::Transform& placeControlsCanvas(platform::Engine& engine, const char* name, ScreenSize screen) {
+    platform::GameObject& canvas = engine.createObject(name);
+    auto& layout = canvas.addComponent<platform::UiCanvas>();
+    layout.setReferenceResolution({screen.width * layoutHeight / screen.height, layoutHeight});
+    layout.setMatchWidthOrHeight(1);
+    return canvas.transform();
+}
+
 platform::UiSlider& placeShotPowerSlider(platform::Engine& engine, platform::Transform& canvas) {
     platform::GameObject& object = engine.createObject("shotPowerSlider", &canvas);
     pinToCorner(object, {meterLeft, sliderBottom - sliderHeight}, {meterRight, sliderBottom});
@@ -176,30 +205,96 @@ std::vector<platform::GameObject*> placeShotPowerSegments(platform::Engine& engi
     return segments;
 }
 
+// The players, with the meter they share.
+void placeMeteredTeam(platform::Engine& engine, const HumanTeamSetup& setup, ScreenSize screen, HumanTeam& team) {
+    platform::Transform& canvas = placeControlsCanvas(engine, "ShotPowerCanvas", screen);
+    team.shotPowerSlider = &placeShotPowerSlider(engine, canvas);
+    const std::vector<platform::GameObject*> segments = placeShotPowerSegments(engine, canvas, setup);
+    for (int slot = 0; slot < static_cast<int>(std::size(formation)); ++slot) {
+        Player& player = placePlayer<Player>(engine, setup, slot);
+        player.shotPowerSlider = team.shotPowerSlider;
+        player.shotPowerSegmentPictures = segments;
+        team.players.push_back(&player);
+    }
+}
+
+platform::MeshRenderer& addBox(platform::Engine& engine, platform::Transform& parent, const char* name, Vec3 size,
+                               const std::shared_ptr<platform::Texture>& picture) {
+    platform::GameObject& object = engine.createObject(name, &parent);
+    auto material = std::make_shared<platform::Material>(name, platform::Color::white(), picture);
+    material->setUnlit(true);
+    auto& box = object.addComponent<platform::MeshRenderer>(platform::MeshFactory::box(size), std::move(material));
+    box.setCastShadows(false);
+    return box;
+}
+
+// The bar keeps over its player without turning with him: its length runs toward the right
+// of the screen, which the second half turns round, and the fill runs down toward the left.
+platform::Transform& placeSprintBar(platform::Engine& engine, const HumanTeamSetup& setup, HumanOutfieldPlayer& player) {
+    platform::GameObject& bar = engine.createObject("SprintBar " + player.gameObject().name());
+    const Vec3 over = player.transform().position();
+    bar.transform().setPosition({over.x, sprintBarOverTheGround, over.z});
+    const float towardScreenRight = GameManager::shared().isFirstHalf ? 90.0f : 270.0f;
+    bar.transform().setEulerAngles({0, towardScreenRight, 0});
+    bar.addComponent<GroundFollower>().followed = &player.transform();
+
+    const float backing = sprintBarThickness + 2 * sprintBarBackingMargin;
+    const float rim = backing + 2 * sprintBarRimWidth;
+    addBox(engine, bar.transform(), "SprintBarRim",
+           {sprintBarRimDepth, rim, sprintBarLength + (rim - sprintBarThickness)}, setup.sprintBarRim);
+    addBox(engine, bar.transform(), "SprintBarBacking",
+           {sprintBarBackingDepth, backing, sprintBarLength + (backing - sprintBarThickness)}, setup.sprintBarBacking);
+
+    platform::GameObject& fill = engine.createObject("SprintBarFill", &bar.transform());
+    fill.transform().setLocalPosition({0, 0, -sprintBarLength / 2});
+    fill.transform().setLocalScale({1, 1, fullSprintBar});
+    // Long enough that the full scale shows the bar's length, and starting at the fill's node,
+    // so the bar shrinks toward that end.
+    const float unscaledLength = sprintBarLength / fullSprintBar;
+    addBox(engine, fill.transform(), "SprintBarFillMesh", {sprintBarFillDepth, sprintBarThickness, unscaledLength},
+           setup.sprintBarFill)
+        .transform()
+        .setLocalPosition({0, 0, unscaledLength / 2});
+    return fill.transform();
+}
+
+platform::GameObject& placeSprintWithBallSign(platform::Engine& engine, const HumanTeamSetup& setup, ScreenSize screen) {
+    platform::Transform& canvas = placeControlsCanvas(engine, "SprintWithBallCanvas", screen);
+    platform::GameObject& sign = engine.createObject("SprintWithBall", &canvas);
+    auto& rect = sign.addComponent<platform::UiRect>();
+    rect.setAnchors({0.5f, 1}, {0.5f, 1});
+    rect.setOffsets({-signWidth / 2, signBottom - signHeight}, {signWidth / 2, signBottom});
+    sign.addComponent<platform::UiImage>().setSprite({setup.sprintWithBall});
+    sign.setActive(false);
+    return sign;
+}
+
+// The players, each with its bar, and the sign they share.
+void placeSprintBarTeam(platform::Engine& engine, const HumanTeamSetup& setup, ScreenSize screen, HumanTeam& team) {
+    team.sprintWithBallPicture = &placeSprintWithBallSign(engine, setup, screen);
+    for (int slot = 0; slot < static_cast<int>(std::size(formation)); ++slot) {
+        SprintBarPlayer& player = placePlayer<SprintBarPlayer>(engine, setup, slot);
+        player.sprintBar = &placeSprintBar(engine, setup, player);
+        player.sprintWithBallPicture = team.sprintWithBallPicture;
+        team.sprintBars.push_back(player.sprintBar);
+        team.players.push_back(&player);
+    }
+}
+
 }  // namespace
 
 HumanTeam placeHumanTeam(platform::Engine& engine, const HumanTeamSetup& setup) {
     const ScreenSize screen = screenOf(engine);
     HumanTeam team;
-    for (int slot = 0; slot < static_cast<int>(std::size(formation)); ++slot)
-        team.players.push_back(&placePlayer(engine, setup, slot));
+    if (setup.sprintBarPlayers)
+        placeSprintBarTeam(engine, setup, screen, team);
+    else
+        placeMeteredTeam(engine, setup, screen, team);
     team.highlight = &placeHighlight(engine, setup);
     platform::GameObject& joystick = engine.createObject(ObjectNames::joystick);
     team.joystick = &placeJoystick(joystick, setup, screen);
     team.joystickBackground = &placeJoystickBackground(engine, setup, *team.joystick, screen);
     team.joystickPictures = &placeJoystickPictures(joystick, *team.joystickBackground, setup);
-
-    platform::GameObject& canvas = engine.createObject("ShotPowerCanvas");
-    auto& layout = canvas.addComponent<platform::UiCanvas>();
-    // One reference pixel is one button unit.
-    layout.setReferenceResolution({screen.width * layoutHeight / screen.height, layoutHeight});
-    layout.setMatchWidthOrHeight(1);
-    team.shotPowerSlider = &placeShotPowerSlider(engine, canvas.transform());
-    const std::vector<platform::GameObject*> segments = placeShotPowerSegments(engine, canvas.transform(), setup);
-    for (Player* player : team.players) {
-        player->shotPowerSlider = team.shotPowerSlider;
-        player->shotPowerSegmentPictures = segments;
-    }
     return team;
 }
 

@@ -16,7 +16,7 @@ const std::vector<std::string> scenes{"KickOffScene", "MatchScene"};
 TEST(AppOptions, ReadsEveryOption) {
     std::string error;
     auto o = AppOptions::parse({"--headless", "--seed", "7", "--frames", "30", "--data-dir", "/tmp/x", "--scene",
-                                "MatchScene", "--quick-half", "--eager-keeper", "--width", "800"},
+                                "MatchScene", "--quick-half", "--eager-keeper", "--sprint-bar-players", "--width", "800"},
                                scenes, error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
@@ -26,6 +26,7 @@ TEST(AppOptions, ReadsEveryOption) {
     EXPECT_EQ(o->scene, "MatchScene");
     EXPECT_TRUE(o->quickHalf);
     EXPECT_TRUE(o->eagerKeeper);
+    EXPECT_TRUE(o->sprintBarPlayers);
     EXPECT_EQ(o->width, 800);
     EXPECT_FALSE(o->cup);
     auto cup = AppOptions::parse({"--headless", "--demo", "--cup"}, scenes, error);

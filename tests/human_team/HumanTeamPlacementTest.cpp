@@ -1,7 +1,8 @@
 #include "human_team/HumanTeamPlacement.h"
 
-#include "human_team/Player.h"
 #include "human_team/JoystickPictures.h"
+#include "human_team/Player.h"
+#include "human_team/SprintBarPlayer.h"
 #include "match/SceneTags.h"
 #include "platform/core/Engine.h"
 #include "platform/gui/Gui.h"
@@ -21,9 +22,10 @@
 #include <string>
 
 using game::HumanTeam;
+using game::HumanOutfieldPlayer;
 using game::HumanTeamSetup;
 using game::Player;
-using Type = game::Player::PlayerType;
+using Type = HumanOutfieldPlayer::PlayerType;
 using platform::Vec3;
 
 class HumanTeamPlacementTest : public ::testing::Test {
@@ -63,7 +65,7 @@ TEST_F(HumanTeamPlacementTest, TenPlayersInTheirHalfFacingTheComputersGoal) {
     std::map<Type, int> roles;
     std::set<std::string> names;
     for (std::size_t i = 0; i < tagged.size(); ++i) {
-        const Player& player = *team.players[i];
+        const HumanOutfieldPlayer& player = *team.players[i];
         SCOPED_TRACE(player.gameObject().name());
         EXPECT_EQ(&player.gameObject(), tagged[i]) << "formation order is the team's order";
         names.insert(player.gameObject().name());
@@ -78,7 +80,8 @@ TEST_F(HumanTeamPlacementTest, TenPlayersInTheirHalfFacingTheComputersGoal) {
         EXPECT_NEAR(Vec3::distance(player.transform().forward(), {1, 0, 0}), 0.0f, 1e-5f);
         EXPECT_EQ(player.passButton, setup.passButton);
         EXPECT_EQ(player.tackleButtonPressedPicture, setup.tackleButtonPressedPicture);
-        EXPECT_EQ(player.shotPowerSlider, team.shotPowerSlider);
+        ASSERT_NE(dynamic_cast<const Player*>(&player), nullptr);
+        EXPECT_EQ(static_cast<const Player&>(player).shotPowerSlider, team.shotPowerSlider);
         EXPECT_EQ(player.transform().childCount(), 1) << "its model";
     }
     EXPECT_EQ(names.size(), 10u);
@@ -110,7 +113,9 @@ TEST_F(HumanTeamPlacementTest, TheMarkerTheJoystickAndTheMeterAreInTheScene) {
     ASSERT_NE(stick, nullptr);
     EXPECT_EQ(stick->texture(), setup.joystickTexture[0]);
 
-    const std::vector<platform::GameObject*>& segments = team.players.front()->shotPowerSegmentPictures;
+    const auto* metered = dynamic_cast<const Player*>(team.players.front());
+    ASSERT_NE(metered, nullptr) << "the meter's players unless the setup asks for sprint bars";
+    const std::vector<platform::GameObject*>& segments = metered->shotPowerSegmentPictures;
     ASSERT_EQ(segments.size(), 11u);
     EXPECT_EQ(segments[0], nullptr) << "entry 0 is not a segment";
     for (std::size_t k = 1; k < segments.size(); ++k) {
@@ -162,7 +167,7 @@ TEST_F(HumanTeamPlacementTest, ThePlayersFindEachOtherAndTheirControlsWhenTheSce
     const HumanTeam team = game::placeHumanTeam(engine, setup);
     engine.step(1 / 60.f);
 
-    const Player& first = *team.players.front();
+    const HumanOutfieldPlayer& first = *team.players.front();
     EXPECT_EQ(first.players.size(), 10u);
     EXPECT_EQ(first.highlight, &team.highlight->transform());
     // The buttons sit in the bottom-right corner, in units of a 640-pixel-high screen.
@@ -174,5 +179,46 @@ TEST_F(HumanTeamPlacementTest, ThePlayersFindEachOtherAndTheirControlsWhenTheSce
     EXPECT_FLOAT_EQ(first.passButtonRect.height, 110 * unit);
     EXPECT_FLOAT_EQ(first.shootButtonRect.x, 1280 - 280 * unit);
     EXPECT_EQ(first.tackleButtonRect, first.shootButtonRect);
-    for (const Player* p : team.players) EXPECT_EQ(p->initialPosition, p->transform().position());
+    for (const HumanOutfieldPlayer* p : team.players) EXPECT_EQ(p->initialPosition, p->transform().position());
+}
+
+// The sprint bar's players: the same formation and controls, each with its own bar over its
+// head, one sign for all of them, and no meter.
+TEST_F(HumanTeamPlacementTest, SprintBarPlayersCarryTheirBarsAndShareTheSign) {
+    setup.sprintBarPlayers = true;
+    setup.sprintWithBall = picture("sprint with the ball");
+    const HumanTeam team = game::placeHumanTeam(engine, setup);
+
+    ASSERT_EQ(team.players.size(), 10u);
+    ASSERT_EQ(team.sprintBars.size(), 10u);
+    EXPECT_EQ(team.shotPowerSlider, nullptr);
+    EXPECT_EQ(engine.find("ShotPowerCanvas"), nullptr) << "no meter on the screen";
+    ASSERT_NE(team.sprintWithBallPicture, nullptr);
+    EXPECT_FALSE(team.sprintWithBallPicture->activeSelf()) << "hidden until someone sprints with the ball";
+    EXPECT_EQ(team.sprintWithBallPicture->getComponent<platform::UiImage>()->sprite().texture, setup.sprintWithBall);
+    std::set<const platform::Transform*> bars;
+    for (std::size_t i = 0; i < team.players.size(); ++i) {
+        const auto* player = dynamic_cast<const game::SprintBarPlayer*>(team.players[i]);
+        ASSERT_NE(player, nullptr);
+        SCOPED_TRACE(player->gameObject().name());
+        EXPECT_EQ(player->sprintBar, team.sprintBars[i]);
+        EXPECT_EQ(player->sprintWithBallPicture, team.sprintWithBallPicture);
+        EXPECT_FLOAT_EQ(player->sprintBar->localScale().z,
+                        HumanOutfieldPlayer::sprintSeconds * game::SprintBarPlayer::sprintBarShrinkPerSecond)
+            << "empty when the stamina is";
+        bars.insert(player->sprintBar);
+    }
+    EXPECT_EQ(bars.size(), 10u) << "a bar of its own for each player";
+
+    // The bar keeps over its player's head as he runs, without turning with him.
+    HumanOutfieldPlayer& runner = *team.players.front();
+    const Vec3 barFacing = team.sprintBars.front()->parent()->forward();
+    runner.transform().setPosition({-20, 0, 10});
+    runner.transform().setEulerAngles({0, 200, 0});
+    engine.step(1 / 60.f);
+    const Vec3 over = team.sprintBars.front()->parent()->position();
+    EXPECT_FLOAT_EQ(over.x, -20);
+    EXPECT_FLOAT_EQ(over.z, 10);
+    EXPECT_GT(over.y, 2.0f) << "over his head";
+    EXPECT_NEAR(Vec3::distance(team.sprintBars.front()->parent()->forward(), barFacing), 0.0f, 1e-5f);
 }

@@ -232,6 +232,38 @@ std::shared_ptr<platform::Texture> paintShotPowerSegment(int step) {
     return finished(canvas, "shot power " + std::to_string(step));
 }
 
+// One surface of the sprint bar, lit from above: its colour lighter at the top, darker below.
+std::shared_ptr<platform::Texture> paintSprintBarSurface(Color colour, const char* name) {
+    constexpr float size = ControlPictures::sprintBarPictureSize;
+    Canvas canvas(ControlPictures::sprintBarPictureSize, ControlPictures::sprintBarPictureSize);
+    canvas.fillRect({0, 0, size, size},
+                    Paint::linear({0, 0}, mixed(colour, white, 0.3f), {0, size}, colour * 0.8f));
+    return finished(canvas, name);
+}
+
+// A badge in the sprint button's colour: speed lines behind a ball racing right, and the
+// button's two chevrons ahead of it.
+std::shared_ptr<platform::Texture> paintSprintWithBall() {
+    constexpr float w = ControlPictures::sprintWithBallWidth, h = ControlPictures::sprintWithBallHeight;
+    const Color sprint = lookOf(ControlButton::Sprint).colour;
+    Canvas canvas(ControlPictures::sprintWithBallWidth, ControlPictures::sprintWithBallHeight);
+    canvas.fillRoundedRect({4, 8, w - 8, h - 8}, h / 2 - 8, Color(0, 0, 0, 0.35f));
+    canvas.fillRoundedRect({4, 4, w - 8, h - 12}, h / 2 - 8, withAlpha(white, 0.95f));
+    canvas.fillRoundedRect({10, 10, w - 20, h - 24}, h / 2 - 14,
+                           Paint::linear({0, 10}, mixed(sprint, white, 0.3f), {0, h - 14}, sprint * 0.85f));
+    canvas.fillRoundedRect({24, 14, w - 48, (h - 24) * 0.4f}, (h - 24) * 0.2f,
+                           Paint::linear({0, 14}, withAlpha(white, 0.35f), {0, 14 + (h - 24) * 0.4f}, withAlpha(white, 0)));
+    // The pen's grid is the button's: 128 units for the badge's height.
+    const float k = h / iconGrid;
+    const IconPen pen{{w / 2 - 18 * k, h / 2 - 4}, k};
+    for (const auto& [y, from] : {std::pair{50.0f, 8.0f}, {64.0f, -4.0f}, {78.0f, 8.0f}})
+        canvas.strokeLine(pen.at(from, y), pen.at(34, y), pen.length(7), withAlpha(white, 0.85f));
+    drawBall(canvas, pen, {64, 64}, 20, white, sprint * 0.8f);
+    const IconPen chevrons{{w / 2 + 46 * k, h / 2 - 4}, k * 0.8f};
+    drawSprintIcon(canvas, chevrons, white, sprint);
+    return finished(canvas, "sprint with the ball");
+}
+
 }  // namespace
 
 ControlPictures::ControlPictures() {
@@ -244,6 +276,10 @@ ControlPictures::ControlPictures() {
     joystick_[BackgroundDragged] = paintJoystickBackground(true);
     highlight_ = paintHighlight();
     for (int step = 1; step <= shotPowerSteps; ++step) shotPower_[step - 1] = paintShotPowerSegment(step);
+    sprintBarFill_ = paintSprintBarSurface(lookOf(ControlButton::Sprint).colour, "sprint bar fill");
+    sprintBarBacking_ = paintSprintBarSurface(Color(0.08f, 0.1f, 0.16f, 1), "sprint bar backing");
+    sprintBarRim_ = paintSprintBarSurface(Color(0.92f, 0.94f, 0.97f, 1), "sprint bar rim");
+    sprintWithBall_ = paintSprintWithBall();
 }
 
 const std::shared_ptr<platform::Texture>& ControlPictures::button(ControlButton which, bool pressed) const {

@@ -22,7 +22,7 @@
 #include "ball/BallStopPlacement.h"
 #include "ball/MatchBall.h"
 #include "human_team/HumanTeamPlacement.h"
-#include "human_team/Player.h"
+#include "human_team/HumanOutfieldPlayer.h"
 #include "match/ClipNames.h"
 #include "match/MatchClock.h"
 #include "match/MatchClockPlacement.h"
@@ -45,6 +45,7 @@ constexpr std::size_t seatsPerSpectator = 3;
 game::HumanTeamSetup humanTeamSetup(Engine& engine) {
     const ControlPictures& pictures = ContentKit::shared().controls();
     game::HumanTeamSetup setup;
+    setup.sprintBarPlayers = MatchSceneBuilder::sprintBarPlayers;
     setup.buildPlayerModel = [&engine](Transform& parent, int slot) {
         PlayerModel::build(engine, &parent, KitSide::Player, "Model", slot);
     };
@@ -60,6 +61,10 @@ game::HumanTeamSetup humanTeamSetup(Engine& engine) {
     setup.highlight = pictures.highlight();
     for (int step = 1; step <= ControlPictures::shotPowerSteps; ++step)
         setup.shotPowerSegmentTextures[static_cast<std::size_t>(step - 1)] = pictures.shotPowerSegment(step);
+    setup.sprintBarFill = pictures.sprintBarFill();
+    setup.sprintBarBacking = pictures.sprintBarBacking();
+    setup.sprintBarRim = pictures.sprintBarRim();
+    setup.sprintWithBall = pictures.sprintWithBall();
     return setup;
 }
 
@@ -87,10 +92,10 @@ constexpr Vec3 humanTakerAwayFromTheBall{-9.5f, 0, -1.5f};
 // The human's kick-off is taken by its attacker nearest the centre, passing to the other; the
 // computer's by its middle striker, who also restarts play after the human scores.
 void placeKickOffs(const Teams& teams, const game::PlacedGoals& goals) {
-    std::vector<game::Player*> attackers;
-    for (game::Player* p : teams.human.players)
-        if (p->playerType == game::Player::PlayerType::AttackerLeft ||
-            p->playerType == game::Player::PlayerType::AttackerRight)
+    using Type = game::HumanOutfieldPlayer::PlayerType;
+    std::vector<game::HumanOutfieldPlayer*> attackers;
+    for (game::HumanOutfieldPlayer* p : teams.human.players)
+        if (p->playerType == Type::AttackerLeft || p->playerType == Type::AttackerRight)
             attackers.push_back(p);
     if (attackers.size() >= 2) {
         GuiStyle button;

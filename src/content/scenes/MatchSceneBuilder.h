@@ -19,6 +19,10 @@ public:
     // The scene's eagerHumanKeeper value: false fields the HumanGoalkeeper in the human's
     // goal, true the EagerHumanGoalkeeper; the command line's --eager-keeper sets it.
     static inline bool eagerHumanKeeper = false;
+    // The scene's sprintBarPlayers value: false fields ten Players, with the shot-power meter,
+    // in the human's team; true ten SprintBarPlayers, with their fixed shot and sprint bars;
+    // the command line's --sprint-bar-players sets it.
+    static inline bool sprintBarPlayers = false;
     static void build(platform::Engine& engine);
 };
 
