@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 // A pitch reduced to what the human's players touch: a ball, the joystick, the marker, the
@@ -55,16 +56,20 @@ protected:
 
     static game::GameManager& match() { return game::GameManager::shared(); }
 
-    game::Player& addPlayer(platform::Vec3 position,
-                            game::Player::PlayerType role = game::Player::PlayerType::AttackerLeft) {
+    // A Player, with the fixture's meter, unless another kind of human outfield player is asked for.
+    template <class Kind = game::Player>
+    Kind& addPlayer(platform::Vec3 position,
+                    game::HumanOutfieldPlayer::PlayerType role = game::HumanOutfieldPlayer::PlayerType::AttackerLeft) {
         platform::GameObject& object = engine.createObject("Player" + std::to_string(++madePlayers_));
         object.setTag(game::SceneTags::humanPlayer);
         object.transform().setPosition(position);
         addModel(object);
-        game::Player& player = object.addComponent<game::Player>();
+        Kind& player = object.addComponent<Kind>();
         player.playerType = role;
-        player.shotPowerSlider = &slider;
-        player.shotPowerSegmentPictures = segments;
+        if constexpr (std::is_same_v<Kind, game::Player>) {
+            player.shotPowerSlider = &slider;
+            player.shotPowerSegmentPictures = segments;
+        }
         return player;
     }
 
@@ -114,7 +119,7 @@ protected:
         ball.transform().setPosition(position);
     }
 
-    bool holds(const game::Player& player) const { return player.hasTheBall(); }
+    bool holds(const game::HumanOutfieldPlayer& player) const { return player.hasTheBall(); }
 
     static platform::ClipPlayer& clipsOf(platform::GameObject& object) {
         return *object.getComponentInChildren<platform::ClipPlayer>();
