@@ -17,7 +17,7 @@
 namespace {
 
 // Each match is a run of the game: the statics that live for a run start afresh.
-app::DemoRunner::Result playQuickMatch(std::uint64_t seed) {
+app::DemoRunner::Result playQuickMatch(std::uint64_t seed, bool sprintBarPlayers = false) {
     game::GameManager::resetToStartOfRun();
     game::MatchClock::resetToStartOfRun();
     game::AudioManager::resetToStartOfRun();
@@ -32,6 +32,7 @@ app::DemoRunner::Result playQuickMatch(std::uint64_t seed) {
     options.dataDir = folder.path().string();
     options.quickHalf = true;
     options.seed = seed;
+    options.sprintBarPlayers = sprintBarPlayers;
     app::DemoRunner::Result result = app::DemoRunner(options).play();
     game::AudioManager::resetToStartOfRun();
     return result;
@@ -91,4 +92,16 @@ TEST(DemoMatch, PlaysToFullTimeAndRepeatsWithTheSameSeed) {
 
     app::DemoRunner::Result again = playQuickMatch(3);
     EXPECT_EQ(again.report, first.report);
+}
+
+// The same match with the other kind of human player: a shot of fixed strength, tapped off in
+// range, and sprint bars. It reaches full time and the human's side still shoots.
+TEST(DemoMatch, PlaysToFullTimeWithTheSprintBarPlayers) {
+    const app::DemoRunner::Result result = playQuickMatch(5, true);
+    ASSERT_TRUE(result.finished) << result.report.back();
+    const game::GameManager& match = game::GameManager::shared();
+    EXPECT_EQ(count(result.report, "full time"), 1);
+    EXPECT_EQ(count(result.report, "goal, "), match.playerTeamGoals + match.opponentTeamGoals);
+    using app::MatchStatistics;
+    EXPECT_GT(result.statistics.of(app::Side::Human, MatchStatistics::Tally::Shots), 0);
 }

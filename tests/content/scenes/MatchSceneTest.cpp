@@ -1,6 +1,8 @@
 #include "content/scenes/MatchSceneBuilder.h"
 #include "content/scenes/SceneCatalog.h"
 #include "hud_audio/AudioManager.h"
+#include "human_team/Player.h"
+#include "human_team/SprintBarPlayer.h"
 #include "match/GameManager.h"
 #include "match/MatchClock.h"
 #include "match/SceneTags.h"
@@ -34,7 +36,10 @@ protected:
         RenderWorld::of(engine);
         content::registerScenes(engine.scenes());
     }
-    void TearDown() override { game::AudioManager::resetToStartOfRun(); }
+    void TearDown() override {
+        content::MatchSceneBuilder::sprintBarPlayers = false;
+        game::AudioManager::resetToStartOfRun();
+    }
 
     TempFolder folder;
     Engine engine;
@@ -69,4 +74,24 @@ TEST_F(MatchSceneTest, SecondHalfTurnsTheViewToTheOtherSide) {
     ASSERT_NE(camera, nullptr);
     EXPECT_GT(camera->transform().position().z, 30);
     EXPECT_LT(camera->transform().forward().z, 0);
+}
+
+// The scene's setting fields one kind of player for all ten of the human's outfield players,
+// with the controls of that kind.
+TEST_F(MatchSceneTest, TheSettingFieldsEitherKindOfHumanPlayer) {
+    for (const bool sprintBars : {false, true}) {
+        SCOPED_TRACE(sprintBars ? "sprint bars" : "shot-power meter");
+        content::MatchSceneBuilder::sprintBarPlayers = sprintBars;
+        engine.loadScene(content::MatchSceneBuilder::name);
+        engine.step(1.0f / 60);
+        engine.step(1.0f / 60);
+        const std::vector<GameObject*> players = engine.findAllWithTag(game::SceneTags::humanPlayer);
+        ASSERT_EQ(players.size(), 10u);
+        for (const GameObject* player : players) {
+            EXPECT_EQ(player->getComponent<game::SprintBarPlayer>() != nullptr, sprintBars);
+            EXPECT_EQ(player->getComponent<game::Player>() != nullptr, !sprintBars);
+        }
+        EXPECT_EQ(engine.find("ShotPowerCanvas") != nullptr, !sprintBars);
+        EXPECT_EQ(engine.find("SprintWithBallCanvas") != nullptr, sprintBars);
+    }
 }
