@@ -2,22 +2,22 @@
 
 #include "platform/animation/ClipPlayer.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 
 namespace game {
 
-void Spectator::awake() {
-    clips_ = gameObject().getComponent<platform::ClipPlayer>();
-    if (!clips_)
-        platform::Log::warning("Spectator on '" + gameObject().name() + "' has no clip player; it stays still");
+bool Spectator::isReacting() const { return currentClip_ && clips_->playingState() == currentClip_; }
+
+void Spectator::react(platform::Random& random) {
+    if (!clips_->gameObject().activeSelf() || isReacting()) return;
+    const int pick = random.rangeInclusive(0, static_cast<int>(reactions.size()) - 1);
+    current_ = static_cast<std::size_t>(pick);
+    clips_->play(reactions[current_]);
+    currentClip_ = clips_->state(reactions[current_]);
 }
 
-void Spectator::update() {
-    if (!clips_ || clips_->isPlaying(currentAnimation)) return;
-    const int pick = random().rangeInclusive(0, static_cast<int>(reactions.size()) - 1);
-    currentAnimation = reactions[static_cast<std::size_t>(pick)];
-    clips_->play(currentAnimation);
+void Spectator::move(float gameSeconds) {
+    if (clips_->gameObject().activeSelf()) clips_->animate(gameSeconds);
 }
 
 }  // namespace game

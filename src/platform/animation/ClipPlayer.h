@@ -12,6 +12,8 @@
 
 namespace platform {
 
+class Transform;
+
 // A model's animation component: its clips by name, at most one of them playing.
 //
 // Runs in the late-update phase: it first poses the model's parts at the times the game
@@ -20,9 +22,11 @@ namespace platform {
 // freezes it) and resolves its end, starting a queued clip when one is waiting. So what
 // update reads in a frame is the state the previous frame left.
 //
-// Each track poses the part of its name found anywhere under this object; parts that the
-// playing clip has no track for keep whatever pose they have. A hidden model does not
-// advance. Unknown clip or part names are logged once each and otherwise ignored.
+// Each track poses the part of its name found anywhere under this object, looked up the first
+// time the clip poses and kept for the model's life; parts that the playing clip has no track
+// for keep whatever pose they have. Where nothing looks at the models (no ModelPosing on the
+// engine) only the tagged parts are posed. A hidden model does not advance. Unknown clip or
+// part names are logged once each and otherwise ignored.
 class ClipPlayer : public Behaviour {
 public:
     ClipPlayer();
@@ -47,10 +51,24 @@ public:
 
     bool isPlaying(std::string_view name) const;
     bool isPlaying() const { return playing_ != none; }
+    // The clip playing, nullptr when none: for callers that ask every frame, without names.
+    const ClipState* playingState() const { return playing_ == none ? nullptr : &states_[playing_]; }
 
+    void awake() override;
     void lateUpdate() override;
+    // What lateUpdate does, for a behaviour that drives many models (the crowd) whose own
+    // players it has disabled: poses the model, then moves the playing clip on.
+    void animate(float gameSeconds);
 
 private:
+    // The parts that one clip's tracks move, in track order (nullptr for a part the model
+    // lacks), and the tracks whose part has a tag, which are posed even when nothing draws.
+    struct ClipParts {
+        bool lookedUp = false;
+        std::vector<Transform*> parts;
+        std::vector<std::size_t> taggedTracks;
+    };
+
     static constexpr int none = -1;
 
     int indexOf(std::string_view name) const;
@@ -59,14 +77,18 @@ private:
     void startPlaying(int index);
     void stopPlaying();
     void applyPose();
+    const ClipParts& partsOf(int index);
+    void posePart(const AnimationTrack& track, Transform& part, float time) const;
     void advance(float gameSeconds);
     void startNextQueued();
 
     std::deque<ClipState> states_;
+    std::deque<ClipParts> parts_;  // one per state
     std::vector<int> queue_;
     int playing_ = none;
     mutable UnknownNameLog unknownClips_;
     UnknownNameLog missingParts_;
+    bool posesEveryPart_ = true;
 };
 
 }  // namespace platform

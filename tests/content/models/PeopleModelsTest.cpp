@@ -10,6 +10,7 @@
 #include "content/pictures/KitLayout.h"
 #include "match/SceneTags.h"
 #include "platform/animation/ClipPlayer.h"
+#include "platform/animation/ModelPosing.h"
 #include "platform/core/Engine.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Texture.h"
@@ -92,8 +93,11 @@ const std::vector<ModelCase>& models() {
     return cases;
 }
 
+// The tests look at how the models move, as the renderer would.
 class PeopleModels : public ::testing::Test {
 protected:
+    PeopleModels() { platform::ModelPosing::enable(engine); }
+
     platform::Engine engine;
 };
 
