@@ -112,8 +112,9 @@ void ClipPlayer::animate(float gameSeconds) {
 
 void ClipPlayer::applyPose() {
     if (playing_ == none) return;
-    const ClipState& s = states_[playing_];
     const ClipParts& found = partsOf(playing_);
+    if (!posesEveryPart_ && found.taggedTracks.empty()) return;
+    const ClipState& s = states_[playing_];
     const std::deque<AnimationTrack>& tracks = s.clip().tracks();
     const float t = s.sampleTime();
     if (posesEveryPart_) {

@@ -83,7 +83,7 @@ private:
     void startNextQueued();
 
     std::deque<ClipState> states_;
-    std::deque<ClipParts> parts_;  // one per state
+    std::vector<ClipParts> parts_;  // one per state
     std::vector<int> queue_;
     int playing_ = none;
     mutable UnknownNameLog unknownClips_;
