@@ -12,6 +12,11 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
 namespace platform {
 
 namespace {
@@ -41,6 +46,23 @@ Mat4 orthographic(float halfSize, float nearZ, float farZ) {
 }
 
 void uniformColor3(int location, Color c) { glUniform3f(location, c.r, c.g, c.b); }
+
+// How far the eye is from the nearest point of the renderer's box in the world.
+float nearestDistance(const MeshRenderer& renderer, Vec3 eye) {
+    const Bounds& local = renderer.mesh()->bounds();
+    const Mat4 m = renderer.transform().localToWorldMatrix();
+    const Vec3 centre = m.transformPoint(local.center());
+    const Vec3 e = local.extents();
+    float outside = 0;
+    for (int row = 0; row < 3; ++row) {
+        const float reach = std::fabs(m.at(row, 0)) * e.x + std::fabs(m.at(row, 1)) * e.y + std::fabs(m.at(row, 2)) * e.z;
+        const float gap = std::max(std::fabs((row == 0 ? eye.x : row == 1 ? eye.y : eye.z) -
+                                             (row == 0 ? centre.x : row == 1 ? centre.y : centre.z)) - reach,
+                                   0.0f);
+        outside += gap * gap;
+    }
+    return std::sqrt(outside);
+}
 
 }  // namespace
 
@@ -164,6 +186,28 @@ void SceneRenderer::renderShadowMap(std::span<const RenderBatch> batches, GpuRes
     }
 }
 
+const std::vector<const RenderBatch*>& SceneRenderer::nearestOpaqueFirst(std::span<const RenderBatch> batches,
+                                                                         Vec3 eye) {
+    drawOrder_.clear();
+    nearest_.clear();
+    for (const RenderBatch& batch : batches) {
+        drawOrder_.push_back(&batch);
+        float distance = 0;
+        if (!batch.material->transparent()) {
+            distance = std::numeric_limits<float>::max();
+            for (const MeshRenderer* r : batch.renderers) distance = std::min(distance, nearestDistance(*r, eye));
+        }
+        nearest_.push_back(distance);
+    }
+    // Transparent batches keep their place after the opaque ones.
+    auto key = [&](const RenderBatch* b) {
+        return std::pair(b->material->transparent(), b->material->transparent() ? 0.0f : nearest_[b - batches.data()]);
+    };
+    std::stable_sort(drawOrder_.begin(), drawOrder_.end(),
+                     [&](const RenderBatch* a, const RenderBatch* b) { return key(a) < key(b); });
+    return drawOrder_;
+}
+
 void SceneRenderer::renderCamera(Camera& camera, std::span<const RenderBatch> batches, GpuResources& gpu, int width,
                                  int height) {
     Vec2 screen{static_cast<float>(width), static_cast<float>(height)};
@@ -204,7 +248,8 @@ void SceneRenderer::renderCamera(Camera& camera, std::span<const RenderBatch> ba
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
     bool blending = false;
-    for (const RenderBatch& batch : batches) {
+    for (const RenderBatch* each : nearestOpaqueFirst(batches, camera.transform().position())) {
+        const RenderBatch& batch = *each;
         if (batch.material->transparent() && !blending) {
             // Transparent batches come last; they read depth but do not hide what lies behind.
             blending = true;

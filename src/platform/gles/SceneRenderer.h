@@ -47,6 +47,10 @@ private:
     void renderShadowMap(std::span<const RenderBatch> batches, GpuResources& gpu);
     void renderCamera(Camera& camera, std::span<const RenderBatch> batches, GpuResources& gpu, int width,
                       int height);
+    // Opaque batches by how near the eye their nearest renderer comes, so the depth test
+    // spares the fragments that nearer surfaces hide (the grass goes before the ground under
+    // it); then the transparent ones in the world's order.
+    const std::vector<const RenderBatch*>& nearestOpaqueFirst(std::span<const RenderBatch> batches, Vec3 eye);
     enum class Pass { Shadow, Colour };
     void drawBatch(const RenderBatch& batch, GpuResources& gpu, Pass pass);
     void bindMaterial(const RenderBatch& batch, GpuResources& gpu);
@@ -62,6 +66,8 @@ private:
     unsigned whiteTexture_ = 0;
     static constexpr int shadowSize = 2048;
     std::vector<float> instances_;
+    std::vector<const RenderBatch*> drawOrder_;
+    std::vector<float> nearest_;  // by batch index
     Lighting lighting_;
     Mat4 lightMatrix_;
     int drawCalls_ = 0;
