@@ -47,18 +47,16 @@ Mat4 orthographic(float halfSize, float nearZ, float farZ) {
 
 void uniformColor3(int location, Color c) { glUniform3f(location, c.r, c.g, c.b); }
 
-// How far the eye is from the nearest point of the renderer's box in the world.
-float nearestDistance(const MeshRenderer& renderer, Vec3 eye) {
-    const Bounds& local = renderer.mesh()->bounds();
-    const Mat4 m = renderer.transform().localToWorldMatrix();
+// How far the eye is from the nearest point of a mesh's box placed by the world matrix m.
+float nearestDistance(const Bounds& local, const Mat4& m, Vec3 eye) {
     const Vec3 centre = m.transformPoint(local.center());
     const Vec3 e = local.extents();
+    const float eyeAt[3] = {eye.x, eye.y, eye.z};
+    const float centreAt[3] = {centre.x, centre.y, centre.z};
     float outside = 0;
     for (int row = 0; row < 3; ++row) {
         const float reach = std::fabs(m.at(row, 0)) * e.x + std::fabs(m.at(row, 1)) * e.y + std::fabs(m.at(row, 2)) * e.z;
-        const float gap = std::max(std::fabs((row == 0 ? eye.x : row == 1 ? eye.y : eye.z) -
-                                             (row == 0 ? centre.x : row == 1 ? centre.y : centre.z)) - reach,
-                                   0.0f);
+        const float gap = std::max(std::fabs(eyeAt[row] - centreAt[row]) - reach, 0.0f);
         outside += gap * gap;
     }
     return std::sqrt(outside);
@@ -123,11 +121,21 @@ Mat4 SceneRenderer::lightViewProjection() const {
     return orthographic(lighting_.shadowRadius, 1.0f, distance * 2) * view;
 }
 
-int SceneRenderer::fillInstances(std::span<MeshRenderer* const> renderers, bool shadowCastersOnly) {
+void SceneRenderer::computeWorldMatrices(std::span<const RenderBatch> batches) {
+    worldMatrices_.clear();
+    batchStarts_.clear();
+    for (const RenderBatch& batch : batches) {
+        batchStarts_.push_back(worldMatrices_.size());
+        for (const MeshRenderer* r : batch.renderers) worldMatrices_.push_back(r->transform().localToWorldMatrix());
+    }
+}
+
+int SceneRenderer::fillInstances(const RenderBatch& batch, std::size_t batchIndex, bool shadowCastersOnly) {
     instances_.clear();
-    for (MeshRenderer* r : renderers) {
+    const Mat4* matrix = worldMatrices_.data() + batchStarts_[batchIndex];
+    for (const MeshRenderer* r : batch.renderers) {
+        const Mat4& m = *matrix++;
         if (shadowCastersOnly && !r->castShadows()) continue;
-        Mat4 m = r->transform().localToWorldMatrix();
         instances_.insert(instances_.end(), m.m, m.m + 16);
     }
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
@@ -136,8 +144,9 @@ int SceneRenderer::fillInstances(std::span<MeshRenderer* const> renderers, bool 
     return static_cast<int>(instances_.size() / 16);
 }
 
-void SceneRenderer::drawBatch(const RenderBatch& batch, GpuResources& gpu, Pass pass) {
-    const int count = fillInstances(batch.renderers, pass == Pass::Shadow);
+void SceneRenderer::drawBatch(std::span<const RenderBatch> batches, const RenderBatch& batch, GpuResources& gpu,
+                              Pass pass) {
+    const int count = fillInstances(batch, static_cast<std::size_t>(&batch - batches.data()), pass == Pass::Shadow);
     if (count == 0) return;
     const GpuResources::GpuMesh& mesh = gpu.bindMesh(*batch.mesh, instanceBuffer_);
     if (pass == Pass::Colour) bindMaterial(batch, gpu);
@@ -182,7 +191,7 @@ void SceneRenderer::renderShadowMap(std::span<const RenderBatch> batches, GpuRes
     depth_.use();
     glUniformMatrix4fv(depthLightViewProjection_, 1, GL_FALSE, lightMatrix_.m);
     for (const RenderBatch& batch : batches) {
-        if (!batch.material->transparent() && !batch.material->unlit()) drawBatch(batch, gpu, Pass::Shadow);
+        if (!batch.material->transparent() && !batch.material->unlit()) drawBatch(batches, batch, gpu, Pass::Shadow);
     }
 }
 
@@ -195,7 +204,10 @@ const std::vector<const RenderBatch*>& SceneRenderer::nearestOpaqueFirst(std::sp
         float distance = 0;
         if (!batch.material->transparent()) {
             distance = std::numeric_limits<float>::max();
-            for (const MeshRenderer* r : batch.renderers) distance = std::min(distance, nearestDistance(*r, eye));
+            const Bounds& bounds = batch.mesh->bounds();
+            const std::size_t first = batchStarts_[nearest_.size()];
+            for (std::size_t i = 0; i < batch.renderers.size(); ++i)
+                distance = std::min(distance, nearestDistance(bounds, worldMatrices_[first + i], eye));
         }
         nearest_.push_back(distance);
     }
@@ -257,7 +269,7 @@ void SceneRenderer::renderCamera(Camera& camera, std::span<const RenderBatch> ba
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
             glDepthMask(GL_FALSE);
         }
-        drawBatch(batch, gpu, Pass::Colour);
+        drawBatch(batches, batch, gpu, Pass::Colour);
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
@@ -268,6 +280,7 @@ void SceneRenderer::render(RenderWorld& world, GpuResources& gpu, int width, int
     const std::vector<RenderBatch>& batches = world.gatherBatches();
     const std::vector<Camera*>& cameras = world.camerasInDrawOrder();
     lightMatrix_ = lightViewProjection();
+    computeWorldMatrices(batches);
     if (!batches.empty() && !cameras.empty()) renderShadowMap(batches, gpu);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     if (cameras.empty()) {
