@@ -14,6 +14,15 @@ namespace {
 // Room for the longest chain the game queues (a celebration's three clips) and more, so
 // queuing does not allocate during play.
 constexpr std::size_t usualQueueLength = 8;
+
+// Parts that kept a new object's tag are not looked up by the game.
+bool isTagged(const Transform& part) { return part.gameObject().tag() != "Untagged"; }
+
+bool hasTaggedPart(const Transform& model) {
+    for (const Transform* part : model.children())
+        if (isTagged(*part) || hasTaggedPart(*part)) return true;
+    return false;
+}
 }  // namespace
 
 ClipPlayer::ClipPlayer() { queue_.reserve(usualQueueLength); }
@@ -101,7 +110,10 @@ void ClipPlayer::stopPlaying() {
     playing_ = none;
 }
 
-void ClipPlayer::awake() { posesEveryPart_ = ModelPosing::isEnabled(engine()); }
+void ClipPlayer::awake() {
+    posesEveryPart_ = ModelPosing::isEnabled(engine());
+    posesSomePart_ = posesEveryPart_ || hasTaggedPart(transform());
+}
 
 void ClipPlayer::lateUpdate() { animate(clock().deltaTime()); }
 
@@ -111,7 +123,7 @@ void ClipPlayer::animate(float gameSeconds) {
 }
 
 void ClipPlayer::applyPose() {
-    if (playing_ == none) return;
+    if (playing_ == none || !posesSomePart_) return;
     const ClipParts& found = partsOf(playing_);
     if (!posesEveryPart_ && found.taggedTracks.empty()) return;
     const ClipState& s = states_[playing_];
@@ -129,15 +141,13 @@ const ClipPlayer::ClipParts& ClipPlayer::partsOf(int index) {
     ClipParts& found = parts_[index];
     if (found.lookedUp) return found;
     found.lookedUp = true;
-    // A new object's tag: parts that kept it are not looked up by the game.
-    constexpr std::string_view untagged = "Untagged";
     const ClipState& s = states_[index];
     for (const AnimationTrack& track : s.clip().tracks()) {
         Transform* part = transform().findDeep(track.nodeName());
         if (!part && missingParts_.firstReport(track.nodeName()))
             Log::warning("clip '" + s.name() + "' moves a part '" + track.nodeName() + "' that " +
                          gameObject().name() + " does not have");
-        if (part && part->gameObject().tag() != untagged) found.taggedTracks.push_back(found.parts.size());
+        if (part && isTagged(*part)) found.taggedTracks.push_back(found.parts.size());
         found.parts.push_back(part);
     }
     return found;

@@ -89,6 +89,8 @@ private:
     mutable UnknownNameLog unknownClips_;
     UnknownNameLog missingParts_;
     bool posesEveryPart_ = true;
+    // False for a model with no tagged part where nothing looks: its clips only advance.
+    bool posesSomePart_ = true;
 };
 
 }  // namespace platform

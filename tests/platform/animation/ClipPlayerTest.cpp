@@ -286,3 +286,22 @@ TEST_F(ClipPlayerTest, ClipDataIsSharedBetweenModels) {
     EXPECT_LT(degreesApart(leftLeg.localRotation(), legAtStart), 1e-3f);
     EXPECT_LT(degreesApart(keeperLeg.localRotation(), Quat::slerp(legAtStart, legAtEnd, 0.5f)), 0.01f);
 }
+
+// The same rig where nothing looks at it, with a grip the game finds by tag.
+TEST(UndrawnClipPlayerTest, OnlyTaggedPartsArePosedButTheClipStillAdvances) {
+    Engine engine;
+    GameObject& model = engine.createObject("Keeper");
+    Transform& leg = engine.createObject("LeftLeg", &model.transform()).transform();
+    GameObject& grip = engine.createObject("Grip", &model.transform());
+    grip.setTag("Hand");
+    auto clip = std::make_shared<AnimationClip>(1.0f, WrapMode::Once);
+    clip->track("LeftLeg").rotationKey(0, Quat::euler(20, 0, 0)).rotationKey(1, Quat::euler(90, 0, 0));
+    clip->track("Grip").positionKey(0, {0, 1, 0}).positionKey(1, {0, 2, 0});
+    ClipPlayer& player = model.addComponent<ClipPlayer>();
+    player.addClip("lift", clip);
+    player.play("lift");
+    for (int i = 0; i < 31; ++i) engine.step(1.0f / 60);
+    EXPECT_NEAR(player.state("lift")->time(), 31.0f / 60, 1e-5f);
+    EXPECT_NEAR(grip.transform().localPosition().y, 1.5f, 1e-4f) << "posed at the time the last frame showed";
+    EXPECT_LT(degreesApart(leg.localRotation(), Quat::identity()), 1e-3f) << "nobody draws the leg";
+}
