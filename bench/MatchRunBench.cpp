@@ -16,6 +16,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <chrono>
 #include <filesystem>
 #include <vector>
@@ -96,6 +98,9 @@ void BM_WholeDemoMatchHeadless(benchmark::State& state) {
     const double simulated = static_cast<double>(frames) * frameSeconds;
     state.counters["start-up ms"] = startUp * 1000;
     state.counters["simulated s per s"] = simulated / (wall - startUp);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
 }
 BENCHMARK(BM_WholeDemoMatchHeadless)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
