@@ -34,7 +34,7 @@ namespace {
 constexpr float frame = 1.0f / 60.0f;
 
 void collectRenderers(const Transform& node, std::vector<MeshRenderer*>& out) {
-    if (auto* r = node.gameObject().getComponent<MeshRenderer>()) out.push_back(r);
+    node.gameObject().getComponents(out);
     for (const Transform* child : node.children()) collectRenderers(*child, out);
 }
 
@@ -277,7 +277,8 @@ TEST_F(PeopleModels, AThousandSpectatorsDrawInAHandfulOfBatches) {
             batches.insert({r->mesh().get(), r->material().get()});
             meshes.insert(r->mesh().get());
         }
-        shirts.insert(part(fan, "Shirt")->material().get());
+        // The body's first renderer is the shirt, the second the trousers.
+        shirts.insert(part(fan, "Body")->material().get());
     }
     EXPECT_LE(meshes.size(), 4u);
     EXPECT_LE(batches.size(), 24u);
