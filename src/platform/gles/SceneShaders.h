@@ -74,7 +74,9 @@ void main() {
     }
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
-    float diffuse = max(dot(n, uToSun), 0.0) * sunlight(n);
+    // Faces turned from the sun get no sunlight to shadow, so they skip the shadow lookups.
+    float facing = dot(n, uToSun);
+    float diffuse = facing > 0.0 ? facing * sunlight(n) : 0.0;
     vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
     fragColor = vec4(albedo.rgb * (ambient + uSunColor * diffuse), albedo.a);
 }
