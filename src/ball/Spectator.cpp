@@ -6,18 +6,27 @@
 
 namespace game {
 
-bool Spectator::isReacting() const { return currentClip_ && clips_->playingState() == currentClip_; }
+Spectator::Spectator(platform::ClipPlayer& clips) : clips_(&clips), object_(&clips.gameObject()) {}
+
+bool Spectator::isShown() const { return object_->activeSelf(); }
 
 void Spectator::react(platform::Random& random) {
-    if (!clips_->gameObject().activeSelf() || isReacting()) return;
+    if (!isShown() || isReacting()) return;
     const int pick = random.rangeInclusive(0, static_cast<int>(reactions.size()) - 1);
     current_ = static_cast<std::size_t>(pick);
-    clips_->play(reactions[current_]);
-    currentClip_ = clips_->state(reactions[current_]);
+    // Every clip but the playing one is rewound, so a reaction starts from the beginning.
+    if (const platform::ClipState* clip = clips_->state(reactions[current_])) {
+        reaction_ = *clip;
+        reaction_->rewind();
+    }
+}
+
+void Spectator::pose() const {
+    if (reaction_ && isShown()) clips_->pose(*reaction_);
 }
 
 void Spectator::move(float gameSeconds) {
-    if (clips_->gameObject().activeSelf()) clips_->animate(gameSeconds);
+    if (reaction_ && isShown() && !reaction_->advance(gameSeconds)) reaction_.reset();
 }
 
 }  // namespace game

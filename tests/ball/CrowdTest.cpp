@@ -6,7 +6,9 @@
 #include "match/ClipNames.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/ClipPlayer.h"
+#include "platform/animation/ModelPosing.h"
 
+#include <map>
 #include <set>
 
 using game::Crowd;
@@ -18,13 +20,16 @@ protected:
     CrowdTest() {
         float length = 0.5f;
         for (const char* name : Spectator::reactions) {
-            clips.addClip(name, std::make_shared<platform::AnimationClip>(length, platform::WrapMode::Once));
+            reactionClips.push_back(std::make_shared<platform::AnimationClip>(length, platform::WrapMode::Once));
+            clips.addClip(name, reactionClips.back());
             length += 0.1f;
         }
         crowd.add(clips);
     }
 
     const Spectator& audience() const { return crowd.spectators().front(); }
+
+    std::vector<std::shared_ptr<const platform::AnimationClip>> reactionClips;
 
     platform::GameObject& stand = engine.createObject("Crowd");
     Crowd& crowd = stand.addComponent<Crowd>();
@@ -39,8 +44,7 @@ TEST_F(CrowdTest, AReactionThatHasEndedIsFollowedByARandomOneOnTheNextFrame) {
     std::string last;
     step();
     for (int frameNumber = 0; frameNumber < 60 * 60; ++frameNumber) {
-        const bool idle = !clips.isPlaying(audience().currentAnimation());
-        ASSERT_EQ(idle, !audience().isReacting());
+        const bool idle = !audience().isReacting();
         ASSERT_FALSE(idle && idleLastFrame) << "no reaction for two frames, at frame " << frameNumber;
         if (!idle && idleLastFrame) repeated = repeated || audience().currentAnimation() == last;
         idleLastFrame = idle;
@@ -59,22 +63,60 @@ TEST_F(CrowdTest, AReactionThatLoopsIsNeverReplaced) {
     const std::string first = audience().currentAnimation();
     runFor(5);
     EXPECT_EQ(audience().currentAnimation(), first);
-    EXPECT_TRUE(clips.isPlaying(first));
+    EXPECT_TRUE(audience().isReacting());
 }
 
-TEST_F(CrowdTest, TheCrowdMovesItsSpectatorsClipsAsTheirOwnPlayersWould) {
+TEST_F(CrowdTest, AReactionLastsTheFramesItsClipPlayerWouldPlayIt) {
+    EXPECT_FALSE(clips.enabled()) << "the crowd moves the reactions, not the engine";
+    std::map<std::string, int> framesOfCrowd;
+    step();  // the first reaction starts and moves on by a frame
+    int frames = 1;
+    std::string reacting = audience().currentAnimation();
+    for (int frameNumber = 0; frameNumber < 60 * 60; ++frameNumber) {
+        if (audience().isReacting()) {
+            step();
+            ++frames;
+            continue;
+        }
+        framesOfCrowd[reacting] = frames;
+        step();
+        frames = 1;
+        reacting = audience().currentAnimation();
+    }
+    ASSERT_GE(framesOfCrowd.size(), 3u);
+    platform::ClipPlayer& reference = engine.createObject("Reference").addComponent<platform::ClipPlayer>();
+    for (std::size_t i = 0; i < Spectator::reactions.size(); ++i)
+        reference.addClip(Spectator::reactions[i], reactionClips[i]);
+    for (const auto& [name, crowdFrames] : framesOfCrowd) {
+        SCOPED_TRACE(name);
+        reference.play(name);
+        int played = 0;
+        while (reference.isPlaying(name) && played < 600) {
+            step();
+            ++played;
+        }
+        EXPECT_EQ(played, crowdFrames);
+    }
+}
+
+TEST_F(CrowdTest, WhereSomethingLooksTheModelShowsTheReactionAtItsTime) {
+    platform::ModelPosing::enable(engine);
+    platform::Transform& head = engine.createObject("Head", &spectator.transform()).transform();
+    for (const char* name : Spectator::reactions) {
+        auto rise = std::make_shared<platform::AnimationClip>(1.0f, platform::WrapMode::Once);
+        rise->track("Head").positionKey(0, {0, 1, 0}).positionKey(1, {0, 2, 0});
+        clips.addClip(name, rise);
+    }
     step();
-    EXPECT_FALSE(clips.enabled()) << "the crowd drives the clip player, not the engine";
-    const float before = clips.state(audience().currentAnimation())->time();
+    EXPECT_NEAR(head.localPosition().y, 1, 1e-5f) << "the first frame shows the reaction's start";
     step();
-    EXPECT_NEAR(clips.state(audience().currentAnimation())->time() - before, frame, 1e-6f);
+    EXPECT_NEAR(head.localPosition().y, 1 + frame, 1e-5f);
 }
 
 TEST_F(CrowdTest, AHiddenSpectatorNeitherReactsNorMoves) {
     spectator.setActive(false);
     runFor(2);
     EXPECT_FALSE(audience().isReacting());
-    EXPECT_FALSE(clips.isPlaying());
 }
 
 class CrowdPlacementTest : public GoalsFixture {};
@@ -100,6 +142,6 @@ TEST_F(CrowdPlacementTest, PutsASpectatorOnEverySeatAndEveryOneInTheCrowd) {
     for (int i = 0; i < 3; ++i) {
         const Spectator& spectator = reactions->spectators()[static_cast<std::size_t>(i)];
         EXPECT_EQ(&spectator.clips().gameObject(), &crowd.transform().child(i)->gameObject());
-        EXPECT_TRUE(spectator.clips().isPlaying(spectator.currentAnimation()));
+        EXPECT_TRUE(spectator.isReacting());
     }
 }

@@ -115,20 +115,20 @@ void ClipPlayer::awake() {
     posesSomePart_ = posesEveryPart_ || hasTaggedPart(transform());
 }
 
-void ClipPlayer::lateUpdate() { animate(clock().deltaTime()); }
-
-void ClipPlayer::animate(float gameSeconds) {
-    applyPose();
-    advance(gameSeconds);
+void ClipPlayer::lateUpdate() {
+    if (playing_ != none) applyPose(playing_, states_[playing_].sampleTime());
+    advance(clock().deltaTime());
 }
 
-void ClipPlayer::applyPose() {
-    if (playing_ == none || !posesSomePart_) return;
-    const ClipParts& found = partsOf(playing_);
+void ClipPlayer::pose(const ClipState& shown) {
+    if (const int index = knownIndexOf(shown.name()); index != none) applyPose(index, shown.sampleTime());
+}
+
+void ClipPlayer::applyPose(int index, float t) {
+    if (!posesSomePart_) return;
+    const ClipParts& found = partsOf(index);
     if (!posesEveryPart_ && found.taggedTracks.empty()) return;
-    const ClipState& s = states_[playing_];
-    const std::deque<AnimationTrack>& tracks = s.clip().tracks();
-    const float t = s.sampleTime();
+    const std::deque<AnimationTrack>& tracks = states_[index].clip().tracks();
     if (posesEveryPart_) {
         for (std::size_t i = 0; i < tracks.size(); ++i)
             if (found.parts[i]) posePart(tracks[i], *found.parts[i], t);

@@ -56,9 +56,9 @@ public:
 
     void awake() override;
     void lateUpdate() override;
-    // What lateUpdate does, for a behaviour that drives many models (the crowd) whose own
-    // players it has disabled: poses the model, then moves the playing clip on.
-    void animate(float gameSeconds);
+    // Poses the model as one of its clips shows at that clip's time, playing nothing: for
+    // a behaviour that keeps the clip times of many models itself (the crowd).
+    void pose(const ClipState& shown);
 
 private:
     // The parts that one clip's tracks move, in track order (nullptr for a part the model
@@ -76,7 +76,7 @@ private:
     int knownIndexOf(std::string_view name) const;
     void startPlaying(int index);
     void stopPlaying();
-    void applyPose();
+    void applyPose(int index, float time);
     const ClipParts& partsOf(int index);
     void posePart(const AnimationTrack& track, Transform& part, float time) const;
     void advance(float gameSeconds);
