@@ -8,10 +8,9 @@ namespace game {
 
 Spectator::Spectator(platform::ClipPlayer& clips) : clips_(&clips), object_(&clips.gameObject()) {}
 
-bool Spectator::isShown() const { return object_->activeSelf(); }
-
 void Spectator::react(platform::Random& random) {
-    if (!isShown() || isReacting()) return;
+    shown_ = object_->activeSelf();
+    if (!shown_ || isReacting()) return;
     const int pick = random.rangeInclusive(0, static_cast<int>(reactions.size()) - 1);
     current_ = static_cast<std::size_t>(pick);
     // Every clip but the playing one is rewound, so a reaction starts from the beginning.
@@ -22,11 +21,11 @@ void Spectator::react(platform::Random& random) {
 }
 
 void Spectator::pose() const {
-    if (reaction_ && isShown()) clips_->pose(*reaction_);
+    if (reaction_ && shown_) clips_->pose(*reaction_);
 }
 
 void Spectator::move(float gameSeconds) {
-    if (reaction_ && isShown() && !reaction_->advance(gameSeconds)) reaction_.reset();
+    if (reaction_ && shown_ && !reaction_->advance(gameSeconds)) reaction_.reset();
 }
 
 }  // namespace game

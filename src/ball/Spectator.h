@@ -44,11 +44,12 @@ public:
     platform::ClipPlayer& clips() const { return *clips_; }
 
 private:
-    bool isShown() const;
-
     platform::ClipPlayer* clips_;
     platform::GameObject* object_;
     std::size_t current_ = 0;
+    // Whether the model was shown when the frame's update looked, which the late update
+    // goes by too: one look at the model a frame.
+    bool shown_ = false;
     std::optional<platform::ClipState> reaction_;
 };
 
