@@ -51,8 +51,6 @@ public:
 
     bool isPlaying(std::string_view name) const;
     bool isPlaying() const { return playing_ != none; }
-    // The clip playing, nullptr when none: for callers that ask every frame, without names.
-    const ClipState* playingState() const { return playing_ == none ? nullptr : &states_[playing_]; }
 
     void awake() override;
     void lateUpdate() override;
