@@ -16,7 +16,7 @@ namespace {
 constexpr std::size_t usualQueueLength = 8;
 
 // Parts that kept a new object's tag are not looked up by the game.
-bool isTagged(const Transform& part) { return part.gameObject().tag() != "Untagged"; }
+bool isTagged(const Transform& part) { return part.gameObject().tag() != GameObject::untagged; }
 
 bool hasTaggedPart(const Transform& model) {
     for (const Transform* part : model.children())
@@ -147,7 +147,8 @@ const ClipPlayer::ClipParts& ClipPlayer::partsOf(int index) {
         if (!part && missingParts_.firstReport(track.nodeName()))
             Log::warning("clip '" + s.name() + "' moves a part '" + track.nodeName() + "' that " +
                          gameObject().name() + " does not have");
-        if (part && isTagged(*part)) found.taggedTracks.push_back(found.parts.size());
+        // A tagged part sits where its parents put it, so they are posed with it.
+        if (part && (isTagged(*part) || hasTaggedPart(*part))) found.taggedTracks.push_back(found.parts.size());
         found.parts.push_back(part);
     }
     return found;
