@@ -3,6 +3,7 @@
 #include "human_team/JoystickPictures.h"
 #include "human_team/Player.h"
 #include "human_team/SprintBarPlayer.h"
+#include "match/GameManager.h"
 #include "match/SceneTags.h"
 #include "platform/core/Engine.h"
 #include "platform/gui/Gui.h"
@@ -221,4 +222,20 @@ TEST_F(HumanTeamPlacementTest, SprintBarPlayersCarryTheirBarsAndShareTheSign) {
     EXPECT_FLOAT_EQ(over.z, 10);
     EXPECT_GT(over.y, 2.0f) << "over his head";
     EXPECT_NEAR(Vec3::distance(team.sprintBars.front()->parent()->forward(), barFacing), 0.0f, 1e-5f);
+}
+
+// The second half turns the view round: the bars turn with it, so each still runs down toward
+// the left of the screen.
+TEST_F(HumanTeamPlacementTest, SprintBarsRunAcrossTheScreenInEitherHalf) {
+    setup.sprintBarPlayers = true;
+    for (const bool firstHalf : {true, false}) {
+        SCOPED_TRACE(firstHalf ? "first half" : "second half");
+        game::GameManager::shared().isFirstHalf = firstHalf;
+        const HumanTeam team = game::placeHumanTeam(engine, setup);
+        // The fill grows from its node along its z: toward the screen's right, +x while the
+        // camera looks along +z, -x once it looks back along -z.
+        const Vec3 grows = team.sprintBars.front()->forward();
+        EXPECT_NEAR(Vec3::distance(grows, {firstHalf ? 1.0f : -1.0f, 0, 0}), 0.0f, 1e-5f);
+    }
+    game::GameManager::resetToStartOfRun();
 }
