@@ -165,11 +165,11 @@ protected:
     // before play is live, home).
     virtual bool runsAtTheBall(const GameManager& match) const = 0;
     // After the controlled player's sprint step; `sprinting` tells whether it sprinted.
-    virtual void afterSprint(bool sprinting) { static_cast<void>(sprinting); }
+    virtual void afterSprint(bool /*sprinting*/) {}
     // The shot's kick, when the foot meets the ball; progress still holds the shot's lift.
     virtual void kickShot() = 0;
     // A ground pass was kicked to a team-mate `distance` away.
-    virtual void groundPassKicked(float distance) { static_cast<void>(distance); }
+    virtual void groundPassKicked(float /*distance*/) {}
     // On a GUI pass, after the holder's three buttons are drawn.
     virtual void afterButtonsWithBall() {}
     // The player stops playing on: the controls are off or a set piece takes over.
