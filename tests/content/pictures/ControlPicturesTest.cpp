@@ -100,3 +100,31 @@ TEST(ControlPicturesTest, AShotPowerStepOutsideTheMeterIsLoggedAndEmpty) {
     EXPECT_TRUE(log.said("not 0"));
     EXPECT_TRUE(log.said("not 11"));
 }
+
+// The bar's three boxes nest without sorting, so every surface is opaque: an orange fill over
+// a dark backing inside a light rim.
+TEST(ControlPicturesTest, SprintBarSurfacesAreOpaqueFillBackingAndRim) {
+    const auto middleOf = [](const Texture& t) { return t.pixel(t.width() / 2, t.height() / 2); };
+    const platform::Color fill = middleOf(*controls().sprintBarFill());
+    const platform::Color backing = middleOf(*controls().sprintBarBacking());
+    const platform::Color rim = middleOf(*controls().sprintBarRim());
+    for (const Texture* surface : {controls().sprintBarFill().get(), controls().sprintBarBacking().get(),
+                                   controls().sprintBarRim().get()}) {
+        SCOPED_TRACE(surface->name());
+        EXPECT_FLOAT_EQ(surface->pixel(0, 0).a, 1);
+        EXPECT_FLOAT_EQ(surface->pixel(surface->width() - 1, surface->height() - 1).a, 1);
+    }
+    EXPECT_GT(fill.r, fill.g);
+    EXPECT_GT(fill.g, fill.b + 0.2f) << "the sprint button's orange";
+    const auto brightness = [](platform::Color c) { return c.r + c.g + c.b; };
+    EXPECT_LT(brightness(backing), brightness(fill) - 0.5f);
+    EXPECT_GT(brightness(rim), brightness(fill) + 0.5f);
+}
+
+TEST(ControlPicturesTest, TheSignOfASprintWithTheBallIsABadge) {
+    const Texture& sign = *controls().sprintWithBall();
+    EXPECT_EQ(sign.width(), ControlPictures::sprintWithBallWidth);
+    EXPECT_EQ(sign.height(), ControlPictures::sprintWithBallHeight);
+    EXPECT_TRUE(cornersTransparent(sign));
+    EXPECT_FLOAT_EQ(sign.pixel(sign.width() / 8, sign.height() / 2).a, 1) << "an opaque body";
+}
