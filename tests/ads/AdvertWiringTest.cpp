@@ -18,10 +18,16 @@ namespace {
 // manager's networks and show on the advert screen.
 class AdvertWiring : public AdsFixture {
 protected:
-    static constexpr const char* scenes[] = {
-        SceneNames::startUp,  SceneNames::mainMenu,      SceneNames::gameSelection,    SceneNames::firstTeamSelection,
-        SceneNames::groups,   SceneNames::matches,       SceneNames::secondTeamSelection, SceneNames::kickOff,
-        SceneNames::match,    SceneNames::finalCelebration};
+    static constexpr const char* scenes[] = {SceneNames::startUp,
+                                             SceneNames::mainMenu,
+                                             SceneNames::gameSelection,
+                                             SceneNames::firstTeamSelection,
+                                             SceneNames::groups,
+                                             SceneNames::matches,
+                                             SceneNames::secondTeamSelection,
+                                             SceneNames::kickOff,
+                                             SceneNames::match,
+                                             SceneNames::finalCelebration};
 
     AdvertWiring() { restart(); }
     ~AdvertWiring() override { resetMatch(); }
@@ -150,7 +156,8 @@ TEST_F(AdvertWiring, TheBackKeyUnderAnAdvertOnlyClosesIt) {
         const char* scene;
         const char* backLeadsTo;
     };
-    for (const Case& where : {Case{SceneNames::gameSelection, SceneNames::mainMenu}, Case{SceneNames::match, nullptr}}) {
+    for (const Case& where :
+         {Case{SceneNames::gameSelection, SceneNames::mainMenu}, Case{SceneNames::match, nullptr}}) {
         SCOPED_TRACE(where.scene);
         restart();
         enter(where.scene);

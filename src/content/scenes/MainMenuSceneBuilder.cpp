@@ -43,7 +43,8 @@ void placeFlagRow(const MenuScreen& screen) {
 
 // The warm-up screen is the game's own, not one of the dispatcher's ways between scenes.
 void placeWarmUpControl(const MenuScreen& screen) {
-    UiButton& warmUp = screen.wideButton(MainMenuSceneBuilder::warmUpControl, screen.canvas(), {0.5f, 0.87f}, "Warm-up");
+    UiButton& warmUp =
+        screen.wideButton(MainMenuSceneBuilder::warmUpControl, screen.canvas(), {0.5f, 0.87f}, "Warm-up");
     GameObject* loading = screen.actions().loadingPanel.get();
     Engine& engine = screen.engine();
     warmUp.setOnClick(

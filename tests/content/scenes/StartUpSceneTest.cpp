@@ -67,7 +67,8 @@ protected:
     }
     game::ConsentDialog& dialog() const {
         for (const auto& object : engine->objects())
-            if (auto* found = object->getComponent<game::ConsentDialog>(); found && !object->isDestroyed()) return *found;
+            if (auto* found = object->getComponent<game::ConsentDialog>(); found && !object->isDestroyed())
+                return *found;
         throw std::runtime_error("no consent dialog");
     }
     bool coveredByAnAdvert() const { return game::AdvertManager::instance(*engine)->coversTheGame(); }
