@@ -3,6 +3,8 @@
 #include "match/AdvertService.h"
 #include "match/GameManager.h"
 #include "match/MatchClock.h"
+#include "match/MatchClockPlacement.h"
+#include "match/MatchDialogs.h"
 #include "match/SceneNames.h"
 #include "match/SceneTags.h"
 #include "menus/ButtonAction.h"
@@ -129,6 +131,24 @@ TEST_F(AdvertWiring, EveryWayBetweenScenesShowsItsAdvertsThroughTheManager) {
             case Banner::Hidden: EXPECT_FALSE(screen().bannerShows()); break;
         }
     }
+}
+
+// The match clock asks for its advert at the end of a half, once, however many frames the
+// half stays over.
+TEST_F(AdvertWiring, TheEndOfAHalfShowsOneAdvertAndTheBannerAtTheTopThroughTheManager) {
+    enter(SceneNames::match);
+    game::placeMatchClock(engine->createObject("MatchCamera"), game::placeMatchDialogs(*engine), nullptr, true);
+    step();
+    game::GameManager& match = game::GameManager::shared();
+    match.playIsLive = true;
+    match.gameTime = game::MatchClock::halfLength;
+    step(2);
+    ASSERT_TRUE(manager()->coversTheGame());
+    EXPECT_TRUE(screen().bannerShows());
+    EXPECT_EQ(banner().bannerLayout(), BannerLayout::TopCenter);
+    closeAdvert();
+    step(60);
+    EXPECT_FALSE(manager()->coversTheGame());
 }
 
 TEST_F(AdvertWiring, QuittingShowsTheExitAdvertWithANetworkAndQuitsWhenItCloses) {
