@@ -1,7 +1,7 @@
 #include "ai_team/ComputerOutfieldPlayer.h"
 
 #include "ai_team/PassReceiverChoice.h"
-#include "ball/BallScript.h"
+#include "ball/MatchBall.h"
 #include "hud_audio/AudioManager.h"
 #include "match/GameManager.h"
 #include "match/SceneTags.h"
@@ -40,9 +40,9 @@ void ComputerOutfieldPlayer::start() {
 
 void ComputerOutfieldPlayer::findTheBall() {
     theBall = engine().findWithTag(SceneTags::matchBall);
-    theBallScript = theBall ? theBall->getComponent<BallScript>() : nullptr;
+    theMatchBall = theBall ? theBall->getComponent<MatchBall>() : nullptr;
     ballBody_ = theBall ? theBall->getComponent<platform::Rigidbody>() : nullptr;
-    if (!theBallScript)
+    if (!theMatchBall)
         platform::Log::error("computer player '" + gameObject().name() + "': no ball tagged \"MatchBall\"; it only stands");
     else if (!ballBody_)
         platform::Log::warning("computer player '" + gameObject().name() + "': the ball has no rigid body, so its kicks do not move it");
@@ -65,12 +65,12 @@ Vec3 ComputerOutfieldPlayer::ballPosition() const { return theBall ? theBall->tr
 
 float ComputerOutfieldPlayer::distanceToBall() const { return Vec3::distance(ballPosition(), transform().position()); }
 
-bool ComputerOutfieldPlayer::ballIsLoose() const { return theBallScript && !theBallScript->ownerPlayer; }
+bool ComputerOutfieldPlayer::ballIsLoose() const { return theMatchBall && !theMatchBall->ownerPlayer; }
 
-bool ComputerOutfieldPlayer::hasTheBall() const { return theBallScript && theBallScript->ownerPlayer == &transform(); }
+bool ComputerOutfieldPlayer::hasTheBall() const { return theMatchBall && theMatchBall->ownerPlayer == &transform(); }
 
 bool ComputerOutfieldPlayer::teamHasTheBall() const {
-    const Transform* holder = theBallScript ? theBallScript->ownerPlayer : nullptr;
+    const Transform* holder = theMatchBall ? theMatchBall->ownerPlayer : nullptr;
     return holder && holder->gameObject().name() == gameObject().name();
 }
 
@@ -101,7 +101,7 @@ void ComputerOutfieldPlayer::waitForPass() { passWaitLeft = passWaitSeconds; }
 // --- Each frame -------------------------------------------------------------------------------
 
 void ComputerOutfieldPlayer::update() {
-    if (!theBallScript) return;
+    if (!theMatchBall) return;
     const GameManager& match = GameManager::shared();
     if (setPiecePending(match)) {
         waitOutSetPiece(match);
@@ -139,7 +139,7 @@ bool ComputerOutfieldPlayer::mayMove(const GameManager& match) const {
 }
 
 void ComputerOutfieldPlayer::pickUpLooseBall(const GameManager& match) {
-    if (distanceToBall() < ballReach && match.playIsLive) theBallScript->setOwnerIfPossible(&transform());
+    if (distanceToBall() < ballReach && match.playIsLive) theMatchBall->setOwnerIfPossible(&transform());
 }
 
 // A loose ball is chased also while play is stopped, and the chase then leads home.
@@ -168,10 +168,10 @@ void ComputerOutfieldPlayer::tackleWithinReach(const GameManager& match) {
     if (distanceToBall() >= ballReach || !isActivePlayer() || teamHasTheBall() || playing(tackleClip) ||
         !match.playIsLive)
         return;
-    if (const Transform* holder = theBallScript->ownerPlayer)
+    if (const Transform* holder = theMatchBall->ownerPlayer)
         if (auto* holderClips = holder->gameObject().getComponentInChildren<platform::ClipPlayer>())
             holderClips->play(tackleClip);
-    theBallScript->setOwner(&transform());
+    theMatchBall->setOwner(&transform());
     timeToPass = passLockAfterTackle;
 }
 
@@ -329,12 +329,12 @@ platform::Sequence ComputerOutfieldPlayer::passSequence() {
 
 // The per-frame decision has just turned the player toward the goal.
 platform::Sequence ComputerOutfieldPlayer::shotSequence() {
-    if (rules_.shot.holdsFireWhileTheBallIsKicked && theBallScript && theBallScript->isKicked) co_return;
+    if (rules_.shot.holdsFireWhileTheBallIsKicked && theMatchBall && theMatchBall->isKicked) co_return;
     play(shotClip);
     co_await platform::waitSeconds(kickDelay);
     AudioManager::playKickSound();
     releaseBall();
-    if (theBallScript) theBallScript->isKicked = true;
+    if (theMatchBall) theMatchBall->isKicked = true;
     kickAlongFacing(rules_.shot.pitchChange, rules_.shot.impulse);
 }
 
@@ -349,7 +349,7 @@ Transform* ComputerOutfieldPlayer::chooseReceiver() const {
 }
 
 void ComputerOutfieldPlayer::releaseBall() {
-    if (theBallScript) theBallScript->setFree();
+    if (theMatchBall) theMatchBall->setFree();
 }
 
 void ComputerOutfieldPlayer::turnToReceiver(const Transform& receiver) {

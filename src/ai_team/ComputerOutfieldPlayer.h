@@ -20,7 +20,7 @@ class Transform;
 
 namespace game {
 
-class BallScript;
+class MatchBall;
 class GameManager;
 struct PassReceiverChoice;
 
@@ -81,7 +81,7 @@ public:
     // The point the current move steers for.
     platform::Vec3 targetPosition;
     platform::GameObject* theBall = nullptr;
-    BallScript* theBallScript = nullptr;
+    MatchBall* theMatchBall = nullptr;
     // This player's support position, relative to the ball, from its formation slot.
     std::int32_t zOffset = 0;
     std::int32_t xOffset = 0;

@@ -1,129 +1,322 @@
 #include "app/Autopilot.h"
 
-#include "ball/BallScript.h"
+#include "ball/MatchBall.h"
+#include "content/stadium/GoalFrame.h"
+#include "content/stadium/PitchDimensions.h"
 #include "human_team/Player.h"
 #include "match/GameManager.h"
+#include "match/HumanKickOff.h"
+#include "match/MatchClock.h"
+#include "match/PauseController.h"
 #include "match/SceneTags.h"
 #include "platform/core/Engine.h"
-#include "platform/window/DesktopControls.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace app {
 
-using namespace platform;
+using game::Player;
+using platform::Key;
+using platform::Transform;
+using platform::Vec2;
+using platform::Vec3;
 
 namespace {
 
-constexpr Vec2 computerGoal{55, 0};
-// Close enough to the goal, and central enough, to shoot.
-constexpr float shootingRange = 26;
-constexpr float shootingWidth = 18;
-// Frames the shoot button is held: about 150 passes of charge, a firm shot.
-constexpr int shotChargeFrames = 45;
-constexpr int passTapFrames = 3;
-constexpr float pressedDistance = 2.5f;
-constexpr float tackleDistance = 1.0f;
+constexpr Vec2 computerGoal{content::PitchDimensions::halfLength, 0};
+// Shots are taken from nearer the goal than this, and not from too wide of it.
+constexpr float shootingRange = 24;
+constexpr float shootingWidth = 16;
+// The charge starts this far out, so that by shooting range the meter holds a shot.
+constexpr float chargeFrom = shootingRange + 8;
+// The meter drains through the kick's wait, so the shot leaves with this much less.
+constexpr float drainBeforeTheKick = Player::kickDelay * Player::shotPowerDrainPerSecond;
+// Past this a shot gets an extra lift and goes over the bar: never let go with more.
+constexpr float highestRelease = Player::hardShot + drainBeforeTheKick - 100;
+// A shot close in wants placing more than pace; from further out it wants full pace, which
+// the ball reaches from 1000 (its speed is capped).
+constexpr float softestShot = 800;
+constexpr float hardestShot = 2400;
+constexpr float shotPowerPerUnitAway = 40;
+constexpr float shotPowerAtTheLine = 700;
+// A shot that must go now, with a tackle coming, still wants this much behind it.
+constexpr float hurriedShot = 600;
+// Inside the far post, clear of a keeper standing in the middle.
+constexpr float aimInsideThePost = content::GoalFrame::mouthHalfWidth - 1.6f;
+
+// A computer player this close to the holder presses him; one this close to a team-mate marks
+// him; one this close to the ball's way cuts a pass out.
+constexpr float pressedWithin = 3.0f;
+constexpr float markedWithin = 4.0f;
+constexpr float laneWithin = 2.0f;
+// A tackle is about to come: shoot now if the meter allows.
+constexpr float tackleComingWithin = 1.5f;
+// Sprint only with open space ahead, and not so near the goal that a shot comes soon.
+constexpr float openSpaceAhead = 6.0f;
+// Without the ball, sprint to a loose ball or to a computer holder further than these.
+constexpr float sprintToLooseBallFrom = 8.0f;
+constexpr float sprintToHolderFrom = 4.0f;
+// Nearer a computer holder than this, steer straight into him.
+constexpr float closeInFrom = 3.0f;
+// Within the game's tackle reach, with a little to spare for the holder's next step.
+constexpr float tackleWithin = Player::tackleReach * 0.95f;
+// A person sees the kick-off button come up and presses it a moment later, and presses again
+// only if nothing has happened for a while.
+constexpr float kickOffReaction = 0.5f;
+constexpr float kickOffRetry = 2.0f;
+
 const char* const computerTags[] = {game::SceneTags::computerStriker, game::SceneTags::computerMidfielder,
                                     game::SceneTags::computerDefender};
 
 Vec2 flat(Vec3 v) { return {v.x, v.z}; }
 
+float shotPowerFor(float distance) {
+    return std::clamp(shotPowerAtTheLine + shotPowerPerUnitAway * distance, softestShot, hardestShot);
+}
+
+bool setPiecePending(const game::GameManager& match) {
+    return match.humanThrowIn || match.computerThrowIn || match.humanCorner || match.computerCorner;
+}
+
+bool controlsAreOff() {
+    return game::PauseController::isPaused || game::MatchClock::firstHalfOver || game::MatchClock::secondHalfOver ||
+           Player::noControls;
+}
+
+// Distance from p to the segment from a to b.
+float distanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
+    const Vec2 ab = b - a;
+    const float lengthSquared = ab.sqrMagnitude();
+    const float t = lengthSquared > 0 ? std::clamp(((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / lengthSquared, 0.0f, 1.0f)
+                                      : 0.0f;
+    return Vec2::distance(p, a + ab * t);
+}
+
 }  // namespace
 
-Autopilot::Autopilot(Engine& engine, DesktopControls& controls) : engine_(engine), controls_(controls) {}
-
-Autopilot::View Autopilot::look() const {
-    View v;
-    GameObject* ball = engine_.findWithTag(game::SceneTags::matchBall);
-    if (ball) {
-        v.ball = &ball->transform();
-        if (auto* script = ball->getComponent<game::BallScript>()) v.owner = script->ownerPlayer;
-    }
-    if (GameObject* any = engine_.findWithTag(game::SceneTags::humanPlayer))
-        if (auto* player = any->getComponent<game::Player>()) v.controlled = player->controllablePlayer();
-    return v;
-}
-
-void Autopilot::hold(Key key, bool down) {
-    bool& held = held_[static_cast<int>(key)];
-    if (held == down) return;
-    held = down;
-    controls_.keyEvent(key, down);
-}
-
-void Autopilot::steerToward(Vec2 worldDirection, bool firstHalf) {
-    // The second half turns the view, and with it the stick.
-    Vec2 d = worldDirection.normalized() * (firstHalf ? 1.0f : -1.0f);
-    controls_.gamepadStick(d);
-}
-
-void Autopilot::release() {
-    controls_.gamepadStick({});
-    for (Key k : {Key::J, Key::K, Key::L, Key::LeftShift}) hold(k, false);
-    shootFrames_ = passFrames_ = 0;
-}
-
-bool Autopilot::computerNear(const Transform& who, float distance) const {
-    for (const char* tag : computerTags) {
-        engine_.findAllWithTag(tag, found_);
-        for (GameObject* o : found_)
-            if (Vec2::distance(flat(o->transform().position()), flat(who.position())) < distance) return true;
-    }
-    return false;
-}
-
-void Autopilot::attack(const View& v, bool firstHalf) {
-    Vec2 at = flat(v.controlled->position());
-    const bool inRange = computerGoal.x - at.x < shootingRange && std::fabs(at.y) < shootingWidth;
-    if (shootFrames_ > 0) {
-        // Keep charging, aimed at the goal, then let go to shoot.
-        steerToward(computerGoal - at, firstHalf);
-        hold(Key::K, --shootFrames_ > 0);
-        return;
-    }
-    if (inRange) {
-        shootFrames_ = shotChargeFrames;
-        hold(Key::K, true);
-        return;
-    }
-    if (passFrames_ > 0) {
-        hold(Key::J, --passFrames_ > 0);
-        return;
-    }
-    if (computerNear(*v.controlled, pressedDistance)) {
-        passFrames_ = passTapFrames;
-        hold(Key::J, true);
-        return;
-    }
-    steerToward(computerGoal - at, firstHalf);
-    hold(Key::LeftShift, computerGoal.x - at.x < 50);
-}
-
-void Autopilot::defend(const View& v) {
-    // An idle stick lets the controlled player chase the ball by itself.
-    controls_.gamepadStick({});
-    hold(Key::LeftShift, false);
-    hold(Key::K, false);
-    hold(Key::J, false);
-    const bool computerHasIt = v.owner && !v.owner->gameObject().compareTag(game::SceneTags::humanPlayer) &&
-                               Vec2::distance(flat(v.owner->position()), flat(v.controlled->position())) < tackleDistance;
-    hold(Key::L, computerHasIt && !held_[static_cast<int>(Key::L)]);
-}
+Autopilot::Autopilot(platform::Engine& engine, platform::DesktopControls& controls)
+    : engine_(engine), hands_(controls) {}
 
 void Autopilot::drive() {
     const game::GameManager& match = game::GameManager::shared();
-    View v = look();
-    if (!match.playIsLive || !v.ball || !v.controlled) {
-        release();
-        // Take the kick-off: its button sits where the pass button is.
-        hold(Key::J, engine_.clock().frameCount() % 40 < 2);
+    const bool busy = hands_.beginFrame();
+    if (controlsAreOff()) {
+        hands_.letGoOfEverything();
         return;
     }
-    if (v.owner == v.controlled)
-        attack(v, match.isFirstHalf);
+    if (setPiecePending(match)) {
+        takeSetPiece();
+        return;
+    }
+    const std::optional<View> v = look(match);
+    if (!match.playIsLive || !v) {
+        waitForPlay(match);
+        return;
+    }
+    // A tap under way finishes before anything new; the stick still steers.
+    if (busy && !v->humanHolds) return;
+    if (v->humanHolds)
+        attack(*v);
     else
-        defend(v);
+        defend(*v);
+}
+
+std::optional<Autopilot::View> Autopilot::look(const game::GameManager& match) const {
+    platform::GameObject* ball = engine_.findWithTag(game::SceneTags::matchBall);
+    const auto* matchBall = ball ? ball->getComponent<game::MatchBall>() : nullptr;
+    platform::GameObject* anyPlayer = engine_.findWithTag(game::SceneTags::humanPlayer);
+    const Player* asked = anyPlayer ? anyPlayer->getComponent<Player>() : nullptr;
+    if (!matchBall || !asked) return std::nullopt;
+    View v;
+    v.ball = &ball->transform();
+    v.holder = matchBall->ownerPlayer;
+    Transform* controlled = asked->controllablePlayer();
+    v.controlled = controlled ? controlled->gameObject().getComponent<Player>() : nullptr;
+    if (!v.controlled) return std::nullopt;
+    v.humanHolds = v.holder == &v.controlled->transform();
+    v.firstHalf = match.isFirstHalf;
+    return v;
+}
+
+// --- Stops of play ----------------------------------------------------------------------------
+
+// Hands off while play is stopped, but for the human's kick-off: its button comes up beside the
+// ball, and one tap on it passes.
+void Autopilot::waitForPlay(const game::GameManager& match) {
+    if (hands_.busy()) return;
+    hands_.letGoOfEverything();
+    const game::HumanKickOff* taker = kickOffTaker();
+    const bool buttonUp = taker && taker->ball && game::HumanKickOff::humanKicksOff && !match.playIsLive &&
+                          Vec3::distance(taker->ball->transform().position(), taker->transform().position()) <
+                              game::HumanKickOff::buttonReach;
+    const float now = engine_.clock().time();
+    if (!buttonUp) {
+        kickOffButtonSeen_.reset();
+        return;
+    }
+    if (!kickOffButtonSeen_) kickOffButtonSeen_ = now;
+    if (now - *kickOffButtonSeen_ >= kickOffReaction && now - lastKickOffTap_ >= kickOffRetry) {
+        hands_.tap(Key::J);
+        lastKickOffTap_ = now;
+    }
+}
+
+void Autopilot::takeSetPiece() { hands_.letGoOfEverything(); }
+
+game::HumanKickOff* Autopilot::kickOffTaker() const {
+    engine_.findAllWithTag(game::SceneTags::humanPlayer, found_);
+    for (platform::GameObject* p : found_)
+        if (auto* taker = p->getComponent<game::HumanKickOff>()) return taker;
+    return nullptr;
+}
+
+// --- With the ball ----------------------------------------------------------------------------
+
+void Autopilot::attack(const View& v) {
+    const Vec2 at = flat(v.controlled->transform().position());
+    // A kick on its way: touch nothing, or every touch would kick again; keep the aim.
+    if (v.controlled->progress > 0) {
+        steerToward(aimPoint(at) - at, v.firstHalf);
+        return;
+    }
+    if (hands_.isDown(Key::K)) {
+        keepChargingTheShot(v, at);
+        return;
+    }
+    if (hands_.busy()) return;
+    const float toGoal = Vec2::distance(at, computerGoal);
+    if (toGoal < chargeFrom && std::fabs(at.y) < shootingWidth) {
+        steerToward(aimPoint(at) - at, v.firstHalf);
+        hands_.holdDown(Key::K);
+        return;
+    }
+    passOrDribble(v, at);
+}
+
+void Autopilot::keepChargingTheShot(const View& v, Vec2 at) {
+    steerToward(aimPoint(at) - at, v.firstHalf);
+    const float toGoal = Vec2::distance(at, computerGoal);
+    const float meter = v.controlled->shotPower;
+    const bool inRange = toGoal < shootingRange && std::fabs(at.y) < shootingWidth;
+    const bool ready = inRange && meter >= shotPowerFor(toGoal) + drainBeforeTheKick;
+    const bool hurried = nearestComputerPlayer(at).distance < tackleComingWithin &&
+                         meter >= hurriedShot + drainBeforeTheKick;
+    if (ready || hurried || meter >= highestRelease) hands_.letGo(Key::K);
+}
+
+// Pressed, pass if the pass would reach a free team-mate; otherwise keep going at the goal,
+// away from whoever presses.
+void Autopilot::passOrDribble(const View& v, Vec2 at) {
+    const Opponent nearest = nearestComputerPlayer(at);
+    if (nearest.who && nearest.distance < pressedWithin) {
+        if (const Transform* receiver = passReceiver(v.controlled->transform())) {
+            const Vec2 to = flat(receiver->position());
+            if (nearestComputerPlayer(to).distance > markedWithin && !computerPlayerNearTheLine(at, to, laneWithin)) {
+                hands_.tap(Key::J);
+                return;
+            }
+        }
+    }
+    dribble(v, at);
+}
+
+void Autopilot::dribble(const View& v, Vec2 at) {
+    Vec2 way = (computerGoal - at).normalized();
+    const Opponent nearest = nearestComputerPlayer(at);
+    bool open = true;
+    if (nearest.who) {
+        const Vec2 fromThem = at - flat(nearest.who->position());
+        const bool ahead = (fromThem.x * way.x + fromThem.y * way.y) < 0;
+        if (nearest.distance < openSpaceAhead && ahead) open = false;
+        // Bend the run away from a player close by, the closer the more.
+        if (nearest.distance < openSpaceAhead)
+            way = (way + fromThem.normalized() * (1.0f - nearest.distance / openSpaceAhead)).normalized();
+    }
+    steerToward(way, v.firstHalf);
+    hands_.sprint(open && Vec2::distance(at, computerGoal) > chargeFrom + openSpaceAhead);
+}
+
+Vec2 Autopilot::aimPoint(Vec2 at) const {
+    return {computerGoal.x, at.y > 0 ? -aimInsideThePost : aimInsideThePost};
+}
+
+// --- Without the ball -------------------------------------------------------------------------
+
+// The stick stays idle, so the controlled player runs at the ball by himself; close to a
+// computer holder it steers into him, since running at the ball stops short of the holder's
+// reach when he comes on with it.
+void Autopilot::defend(const View& v) {
+    hands_.letGo(Key::K);
+    hands_.letGo(Key::J);
+    const Vec2 me = flat(v.controlled->transform().position());
+    const bool computerHolds = v.holder && !v.holder->gameObject().compareTag(game::SceneTags::humanPlayer);
+    if (!computerHolds) {
+        hands_.stick({});
+        hands_.sprint(!v.holder && Vec2::distance(me, flat(v.ball->position())) > sprintToLooseBallFrom);
+        return;
+    }
+    const Vec2 holder = flat(v.holder->position());
+    const float toHolder = Vec2::distance(me, holder);
+    if (toHolder < closeInFrom)
+        steerToward(holder - me, v.firstHalf);
+    else
+        hands_.stick({});
+    const bool tackleUp = engine_.clock().time() - v.controlled->lastTackleTime > Player::secondsBetweenTackles;
+    if (toHolder < tackleWithin && tackleUp) {
+        hands_.tap(Key::L);
+        return;
+    }
+    hands_.sprint(toHolder > sprintToHolderFrom);
+}
+
+// --- Seeing and steering ----------------------------------------------------------------------
+
+void Autopilot::steerToward(Vec2 worldDirection, bool firstHalf) {
+    // The second half turns the view, and with it the stick.
+    hands_.stick(worldDirection.normalized() * (firstHalf ? 1.0f : -1.0f));
+}
+
+const std::vector<platform::GameObject*>& Autopilot::computerPlayers() const {
+    computerPlayers_.clear();
+    for (const char* tag : computerTags) {
+        engine_.findAllWithTag(tag, found_);
+        computerPlayers_.insert(computerPlayers_.end(), found_.begin(), found_.end());
+    }
+    return computerPlayers_;
+}
+
+Autopilot::Opponent Autopilot::nearestComputerPlayer(Vec2 point) const {
+    Opponent nearest{nullptr, 1e9f};
+    for (const platform::GameObject* o : computerPlayers()) {
+        const float d = Vec2::distance(flat(o->transform().position()), point);
+        if (d < nearest.distance) nearest = {&o->transform(), d};
+    }
+    return nearest;
+}
+
+bool Autopilot::computerPlayerNearTheLine(Vec2 from, Vec2 to, float within) const {
+    for (const platform::GameObject* o : computerPlayers())
+        if (distanceToSegment(flat(o->transform().position()), from, to) < within) return true;
+    return false;
+}
+
+// The team-mate a pass goes to, as the pass chooses him: the most advanced one between 2 and 80
+// away, the earlier in the team's order on equal x.
+const Transform* Autopilot::passReceiver(const Transform& passer) const {
+    const Transform* receiver = nullptr;
+    float bestX = -100.0f;
+    engine_.findAllWithTag(game::SceneTags::humanPlayer, found_);
+    for (const platform::GameObject* mate : found_) {
+        const Transform& t = mate->transform();
+        if (&t == &passer) continue;
+        const float d = Vec3::distance(t.position(), passer.position());
+        if (t.position().x > bestX && d > Player::nearestReceiver && d < Player::farthestReceiver) {
+            receiver = &t;
+            bestX = t.position().x;
+        }
+    }
+    return receiver;
 }
 
 }  // namespace app

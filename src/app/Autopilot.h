@@ -1,9 +1,16 @@
 #pragma once
 
+#include "app/AutopilotHands.h"
 #include "platform/core/Vec2.h"
-#include "platform/input/Key.h"
 
+#include <optional>
 #include <vector>
+
+namespace game {
+class GameManager;
+class HumanKickOff;
+class Player;
+}  // namespace game
 
 namespace platform {
 class DesktopControls;
@@ -14,36 +21,62 @@ class Transform;
 
 namespace app {
 
-// Plays the human's side of a headless match through the controls a person has: it
-// deflects the joystick and holds the on-screen buttons (through DesktopControls), and
-// never touches the players directly. Simple on purpose: run at the goal with the ball,
-// shoot from shooting range, pass when pressed, tackle a computer holder close by, and
-// take the kick-off. Call once before each frame.
+// Plays the human's side of a headless match as a decent player would with the same controls:
+// it deflects the joystick and holds the on-screen buttons (through DesktopControls), and
+// reads only what the screen shows (where everyone is, who has the ball, the shot-power meter,
+// whether the tackle and kick-off buttons are up). It never moves a player itself.
+//
+// With the ball it dribbles at the goal, sprinting while the way is open; nearing shooting
+// range it lets go of sprint and charges a shot, aims inside the far post and lets go once the
+// meter holds the power the distance asks for; pressed, it passes to the team-mate the pass
+// goes to when he is free, and otherwise dribbles away from the pressure. Without the ball it
+// leaves the stick idle, so the controlled player runs at the ball, sprints to close a computer
+// holder down and tackles him once he is in reach. It takes the human's kick-offs. Corners
+// and throw-ins are not taken yet: while one is pending it lets go of every control.
+// Call once before each frame.
 class Autopilot {
 public:
     Autopilot(platform::Engine& engine, platform::DesktopControls& controls);
     void drive();
 
 private:
+    // What the screen shows this frame.
     struct View {
         platform::Transform* ball = nullptr;
-        platform::Transform* owner = nullptr;
-        platform::Transform* controlled = nullptr;
+        platform::Transform* holder = nullptr;
+        game::Player* controlled = nullptr;
+        bool humanHolds = false;
+        bool firstHalf = true;
     };
-    View look() const;
-    void steerToward(platform::Vec2 worldDirection, bool firstHalf);
-    void hold(platform::Key key, bool down);
-    void attack(const View& v, bool firstHalf);
+    struct Opponent {
+        const platform::Transform* who = nullptr;
+        float distance = 0;
+    };
+
+    std::optional<View> look(const game::GameManager& match) const;
+    void waitForPlay(const game::GameManager& match);
+    void takeSetPiece();
+    void attack(const View& v);
+    void keepChargingTheShot(const View& v, platform::Vec2 at);
+    void passOrDribble(const View& v, platform::Vec2 at);
+    void dribble(const View& v, platform::Vec2 at);
     void defend(const View& v);
-    void release();
-    bool computerNear(const platform::Transform& who, float distance) const;
+
+    void steerToward(platform::Vec2 worldDirection, bool firstHalf);
+    platform::Vec2 aimPoint(platform::Vec2 at) const;
+    Opponent nearestComputerPlayer(platform::Vec2 point) const;
+    bool computerPlayerNearTheLine(platform::Vec2 from, platform::Vec2 to, float within) const;
+    const platform::Transform* passReceiver(const platform::Transform& passer) const;
+    game::HumanKickOff* kickOffTaker() const;
+    const std::vector<platform::GameObject*>& computerPlayers() const;
 
     platform::Engine& engine_;
-    platform::DesktopControls& controls_;
-    int shootFrames_ = 0;
-    int passFrames_ = 0;
-    bool held_[static_cast<int>(platform::Key::Count)] = {};
+    AutopilotHands hands_;
+    // Game clock when the kick-off button was first seen up, and of the last tap on it.
+    std::optional<float> kickOffButtonSeen_;
+    float lastKickOffTap_ = -1000;
     mutable std::vector<platform::GameObject*> found_;
+    mutable std::vector<platform::GameObject*> computerPlayers_;
 };
 
 }  // namespace app

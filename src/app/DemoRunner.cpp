@@ -3,17 +3,14 @@
 #include "app/Autopilot.h"
 #include "app/GameSystems.h"
 #include "app/MatchReport.h"
-#include "content/scenes/KeeperPlacement.h"
+#include "app/MenuPilot.h"
 #include "content/scenes/KitDressing.h"
 #include "content/scenes/MatchSceneBuilder.h"
 #include "content/teams/TeamTable.h"
 #include "match/GameManager.h"
-#include "match/MatchClock.h"
 #include "platform/audio/SilentAudioBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/window/DesktopControls.h"
-#include "setpieces/GoalKick.h"
-#include "setpieces/Goalkeeper.h"
 
 #include <chrono>
 #include <cstdio>
@@ -36,25 +33,6 @@ void pickTeams(game::GameManager& match) {
     match.isQuickMatch = true;
 }
 
-// What the half-time dialog's "PlaySecondHalf" button does.
-void playSecondHalf(Engine& engine, game::GameManager& match) {
-    game::MatchClock::secondHalfOver = false;
-    match.gameTime = 0;
-    match.isFirstHalf = false;
-    match.playIsLive = true;
-    engine.loadScene(content::MatchSceneBuilder::name);
-}
-
-// The keeper of that name, looked for again once the one seen last is gone with its scene.
-MatchReport::KeeperSighting sightKeeper(const Engine& engine, const char* name, game::SceneObjectRef& seen) {
-    if (!seen.get()) seen = engine.find(name);
-    const GameObject* keeper = seen.get();
-    if (!keeper) return {};
-    const auto* goalkeeper = keeper->getComponent<game::Goalkeeper>();
-    const auto* kick = keeper->getComponent<game::GoalKick>();
-    return {goalkeeper && goalkeeper->holdsTheBall(), kick && kick->ballKicked};
-}
-
 }  // namespace
 
 DemoRunner::Result DemoRunner::play() {
@@ -69,23 +47,20 @@ DemoRunner::Result DemoRunner::play() {
     game::GameManager& match = game::GameManager::shared();
     pickTeams(match);
     Autopilot autopilot(engine, *engine.system<DesktopControls>());
-    MatchReport report;
+    MatchReport report(engine);
     report.startHalf(true);
     engine.loadScene(content::MatchSceneBuilder::name);
 
     const auto started = std::chrono::steady_clock::now();
     bool secondHalf = false;
-    game::SceneObjectRef humanKeeper, computerKeeper;
     while (!result.finished && result.frames < frameLimit) {
         autopilot.drive();
         engine.step(frameSeconds);
         ++result.frames;
         report.watch(match);
-        report.watchKeepers(match, sightKeeper(engine, game::KeeperObjectNames::human, humanKeeper),
-                            sightKeeper(engine, game::KeeperObjectNames::computer, computerKeeper));
         if (!secondHalf && match.showHalfTimeDialog) {
             report.endHalf(match);
-            playSecondHalf(engine, match);
+            MenuPilot(engine).tap("PlaySecondHalf");
             report.startHalf(false);
             secondHalf = true;
         } else if (secondHalf && match.showMatchEndDialog) {
@@ -97,12 +72,17 @@ DemoRunner::Result DemoRunner::play() {
     result.simulatedSecondsPerSecond = wall > 0 ? static_cast<double>(result.frames) * frameSeconds / wall : 0.0;
 
     result.report.push_back("Touchline Cup, quick match: " + match.playerTeamName + " v " + match.opponentTeamName);
-    result.report.insert(result.report.end(), report.lines().begin(), report.lines().end());
+    const std::vector<std::string> events = report.eventLines();
+    result.report.insert(result.report.end(), events.begin(), events.end());
     if (result.finished)
         result.report.push_back("final score: " + match.playerTeamName + " " + std::to_string(match.playerTeamGoals) +
                                 " - " + std::to_string(match.opponentTeamGoals) + " " + match.opponentTeamName);
     else
         result.report.push_back("the match did not finish within " + std::to_string(frameLimit) + " frames");
+    result.report.emplace_back();
+    const std::vector<std::string> table = report.statistics().table(match.playerTeamName, match.opponentTeamName);
+    result.report.insert(result.report.end(), table.begin(), table.end());
+    result.statistics = report.statistics();
     return result;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppOptions.h"
+#include "app/MatchStatistics.h"
 
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@ public:
     struct Result {
         // The report, line by line, without the speed.
         std::vector<std::string> report;
+        MatchStatistics statistics;
         bool finished = false;
         long frames = 0;
         double simulatedSecondsPerSecond = 0;

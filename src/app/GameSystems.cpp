@@ -1,13 +1,16 @@
 #include "app/GameSystems.h"
 
 #include "app/ControlBindings.h"
+#include "app/ShirtColors.h"
 #include "content/scenes/MatchSceneBuilder.h"
 #include "content/scenes/SceneCatalog.h"
+#include "content/scenes/StartUpSceneBuilder.h"
 #include "devtools/FrameRateDisplay.h"
 #include "devtools/RadarOverlay.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
+#include "platform/core/SceneRegistry.h"
 #include "platform/gles/GlesRenderer.h"
 #include "platform/gui/Gui.h"
 #include "platform/input/Input.h"
@@ -54,11 +57,19 @@ void installDeveloperTools(Engine& engine) {
     auto& radar = tools.addComponent<devtools::RadarOverlay>();
     radar.humanKeeperNames = {"PlayerGoalkeeper"};
     radar.computerKeeperNames = {"OpponentGoalkeeper"};
+    radar.humanShirtColor = [&engine] { return ShirtColors::of(engine, content::KitSide::Player); };
+    radar.computerShirtColor = [&engine] { return ShirtColors::of(engine, content::KitSide::Computer); };
     engine.keepAcrossLoads(tools);
 }
 
+std::vector<std::string> sceneNames() {
+    SceneRegistry scenes;
+    content::registerScenes(scenes);
+    return scenes.names();
+}
+
 std::string startScene(const AppOptions& options) {
-    return options.scene.empty() ? content::MatchSceneBuilder::name : options.scene;
+    return options.scene.empty() ? content::StartUpSceneBuilder::name : options.scene;
 }
 
 bool startGame(Engine& engine, const AppOptions& options, std::unique_ptr<AudioBackend> audio, std::string& error) {

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 class AudioBackend;
@@ -23,7 +24,10 @@ bool installGameSystems(platform::Engine& engine, const AppOptions& options,
 // object that every scene keeps.
 void installDeveloperTools(platform::Engine& engine);
 
-// The scene the game starts in: the one asked for, else the match.
+// The names of the game's scenes, in alphabetical order.
+std::vector<std::string> sceneNames();
+
+// The scene the game starts in: the one asked for, else the start-up screen.
 std::string startScene(const AppOptions& options);
 
 // Seeds the random source, installs the systems and asks for the start scene, which loads

@@ -22,7 +22,8 @@ int HeadlessRunner::run() {
     }
     auto started = std::chrono::steady_clock::now();
     int frames = 0;
-    while (frames < options_.frames && !engine.quitRequested()) {
+    const int frameCount = options_.frames.value_or(AppOptions::defaultHeadlessFrames);
+    while (frames < frameCount && !engine.quitRequested()) {
         engine.step(frameSeconds);
         ++frames;
     }

@@ -1,6 +1,7 @@
 #include "app/WindowedApp.h"
 
 #include "app/GameSystems.h"
+#include "devtools/ScreenMessage.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/gles/GlesRenderer.h"
@@ -25,8 +26,9 @@ using namespace platform;
 
 namespace {
 
-// P saves what is on screen into the data folder's screenshots, named by the time.
-void saveScreenshot(const GlesRenderer& gl, int width, int height, const std::filesystem::path& dataFolder) {
+// P saves what is on screen into the data folder's screenshots, named by the time. Says where
+// it went, or why it did not, in the log and for a moment on the screen.
+std::string saveScreenshot(const GlesRenderer& gl, int width, int height, const std::filesystem::path& dataFolder) {
     std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     char name[64];
     std::strftime(name, sizeof name, "touchline-%Y%m%d-%H%M%S.png", std::localtime(&now));
@@ -35,10 +37,21 @@ void saveScreenshot(const GlesRenderer& gl, int width, int height, const std::fi
     std::filesystem::create_directories(folder, ec);
     std::string error;
     std::vector<std::uint8_t> pixels = gl.readPixels();
-    if (ec || !writePng((folder / name).string(), width, height, pixels.data(), true, error))
-        Log::error("the screenshot was not saved: " + (ec ? ec.message() : error));
-    else
-        Log::info("screenshot saved to " + (folder / name).string());
+    if (ec || !writePng((folder / name).string(), width, height, pixels.data(), true, error)) {
+        const std::string said = "the screenshot was not saved: " + (ec ? ec.message() : error);
+        Log::error(said);
+        return said;
+    }
+    const std::string said = "screenshot saved to " + (folder / name).string();
+    Log::info(said);
+    return said;
+}
+
+// Kept across scene loads, like the developer tools.
+devtools::ScreenMessage& placeScreenMessage(Engine& engine) {
+    GameObject& object = engine.createObject("ScreenMessage");
+    engine.keepAcrossLoads(object);
+    return object.addComponent<devtools::ScreenMessage>();
 }
 
 }  // namespace
@@ -60,6 +73,7 @@ int WindowedApp::run() {
     GlesRenderer& gl = *renderer;
     Input& input = *engine.system<Input>();
     SdlEventPump pump(input, *engine.system<DesktopControls>(), *window);
+    devtools::ScreenMessage& message = placeScreenMessage(engine);
 
     Uint64 last = SDL_GetPerformanceCounter();
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -70,8 +84,8 @@ int WindowedApp::run() {
         engine.step(static_cast<float>((now - last) / ticksPerSecond));
         last = now;
         if (input.getKeyDown(Key::P))
-            saveScreenshot(gl, window->drawableWidth(), window->drawableHeight(),
-                           engine.system<SettingsStore>()->folder());
+            message.show(saveScreenshot(gl, window->drawableWidth(), window->drawableHeight(),
+                                        engine.system<SettingsStore>()->folder()));
         window->swap();
     }
     return 0;

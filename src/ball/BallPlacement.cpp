@@ -1,6 +1,6 @@
 #include "ball/BallPlacement.h"
 
-#include "ball/BallScript.h"
+#include "ball/MatchBall.h"
 #include "match/SceneTags.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -47,14 +47,14 @@ void givePhysics(platform::GameObject& ball) {
 
 }  // namespace
 
-BallScript& placeBall(platform::Engine& engine, const BallObjectMaker& makeBallObject) {
+MatchBall& placeBall(platform::Engine& engine, const BallObjectMaker& makeBallObject) {
     if (!engine.system<platform::PhysicsWorld>())
         platform::Log::error("placeBall: the engine has no physics world, so the ball will neither fly nor roll");
     platform::GameObject& ball = makeBallObject ? makeBallObject(engine) : makeBareBall(engine);
     ball.setTag(SceneTags::matchBall);
     ball.transform().setPosition(centreSpot);
     givePhysics(ball);
-    return ball.addComponent<BallScript>();
+    return ball.addComponent<MatchBall>();
 }
 
 }  // namespace game

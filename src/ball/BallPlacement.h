@@ -9,14 +9,14 @@ class GameObject;
 
 namespace game {
 
-class BallScript;
+class MatchBall;
 
 // Makes the object the match ball is built on, such as the content kit's ball model.
 using BallObjectMaker = std::function<platform::GameObject&(platform::Engine&)>;
 
 // The match ball, resting on the centre spot: tagged "MatchBall", with its rigid body, its
-// sphere collider and its BallScript. Without a maker it is a bare object with no looks.
+// sphere collider and its MatchBall. Without a maker it is a bare object with no looks.
 // Needs the physics world in the engine.
-BallScript& placeBall(platform::Engine& engine, const BallObjectMaker& makeBallObject = {});
+MatchBall& placeBall(platform::Engine& engine, const BallObjectMaker& makeBallObject = {});
 
 }  // namespace game

@@ -1,12 +1,13 @@
 #include "ball/ComputerGoalTrigger.h"
 
-#include "ball/BallScript.h"
+#include "ball/MatchBall.h"
 #include "ball/GoalCelebration.h"
 #include "ball/MatchBallLookup.h"
 #include "hud_audio/AudioManager.h"
 #include "match/ComputerKickOffTaker.h"
 #include "match/GameManager.h"
 #include "match/HumanKickOff.h"
+#include "match/MatchScoreDisplay.h"
 #include "platform/core/Clock.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
@@ -28,7 +29,7 @@ ComputerGoalTrigger::ComputerGoalTrigger() {
     registerCall("restartPlay", [this] { restartPlay(); });
 }
 
-void ComputerGoalTrigger::start() { ballScript = findMatchBallScript(engine(), "ComputerGoalTrigger"); }
+void ComputerGoalTrigger::start() { matchBall = findMatchBall(engine(), "ComputerGoalTrigger"); }
 
 void ComputerGoalTrigger::onTriggerEnter(platform::Collider&) {
     GameManager& match = GameManager::shared();
@@ -60,12 +61,13 @@ void ComputerGoalTrigger::countGoal() {
     match.playIsLive = false;
     if (platform::GameObject* camera = computerGoalCamera.get()) camera->setActive(false);
     GoalCelebration::celebrate(celebrationOfTheHumansSide);
-    if (ballScript) ballScript->isKicked = false;
+    if (matchBall) matchBall->isKicked = false;
     lastTriggerTime = clock().time();
     ++match.playerTeamGoals;
+    if (buttonActions) buttonActions->refreshTeamsAndScore();
     // The side that conceded kicks off.
     HumanKickOff::humanKicksOff = false;
-    if (ballScript) ballScript->placeOnCentreSpot();
+    if (matchBall) matchBall->placeOnCentreSpot();
 }
 
 void ComputerGoalTrigger::restartPlay() {

@@ -6,8 +6,8 @@
 namespace game {
 
 class ComputerKickOffTaker;
-class BallScript;
-class ButtonAction;
+class MatchBall;
+class MatchScoreDisplay;
 
 // The trigger behind the computer's goal line: a goal for the human's team. Play and the
 // period stop the moment the ball is in, the goal camera cuts in and the crowd roars; 1.2
@@ -27,7 +27,7 @@ public:
     // The computer's goalkeeper; kept for the scene, the goal needs nothing of him.
     SceneObjectRef keeper;
     // The match ball's script, found when the scene starts.
-    BallScript* ballScript = nullptr;
+    MatchBall* matchBall = nullptr;
     // Kept for the scene; this goal's camera does not follow anything.
     float cameraDistance = 60;
     // Shown from the entry until the goal counts.
@@ -38,9 +38,9 @@ public:
     // A half that ends meanwhile leaves the kick-off to the dialogs' buttons.
     SceneObjectRef halfTimeDialog;
     SceneObjectRef matchEndDialog;
-    // The button dispatcher whose score texts would show the new score; empty while the
-    // menus' dispatcher is not in the scene.
-    ButtonAction* buttonActions = nullptr;
+    // The button dispatcher whose score texts show the new score; none in a scene without
+    // menus.
+    MatchScoreDisplay* buttonActions = nullptr;
     // Game clock when the last goal counted.
     float lastTriggerTime = 0;
 

@@ -1,11 +1,12 @@
 #include "ball/HumanGoalTrigger.h"
 
-#include "ball/BallScript.h"
+#include "ball/MatchBall.h"
 #include "ball/GoalCelebration.h"
 #include "ball/MatchBallLookup.h"
 #include "hud_audio/AudioManager.h"
 #include "match/GameManager.h"
 #include "match/HumanKickOff.h"
+#include "match/MatchScoreDisplay.h"
 #include "platform/core/Clock.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -23,7 +24,7 @@ constexpr int celebrationOfTheComputersSide = 1;
 
 HumanGoalTrigger::HumanGoalTrigger() { registerCall("countGoalUnlessRepeated", [this] { countGoalUnlessRepeated(); }); }
 
-void HumanGoalTrigger::start() { ballScript = findMatchBallScript(engine(), "HumanGoalTrigger"); }
+void HumanGoalTrigger::start() { matchBall = findMatchBall(engine(), "HumanGoalTrigger"); }
 
 void HumanGoalTrigger::onTriggerEnter(platform::Collider&) {
     showGoalCamera();
@@ -54,12 +55,13 @@ void HumanGoalTrigger::countGoalUnlessRepeated() {
 void HumanGoalTrigger::countGoal() {
     if (platform::GameObject* camera = humanGoalCamera.get()) camera->setActive(false);
     GoalCelebration::celebrate(celebrationOfTheComputersSide);
-    if (ballScript) ballScript->isKicked = false;
+    if (matchBall) matchBall->isKicked = false;
     lastTriggerTime = clock().time();
     ++GameManager::shared().opponentTeamGoals;
+    if (buttonActions) buttonActions->refreshTeamsAndScore();
     // The side that conceded kicks off: the taker's pass button makes play live again.
     HumanKickOff::humanKicksOff = true;
-    if (ballScript) ballScript->placeOnCentreSpot();
+    if (matchBall) matchBall->placeOnCentreSpot();
     wakeKickOffTaker();
 }
 

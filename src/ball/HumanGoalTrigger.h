@@ -5,8 +5,8 @@
 
 namespace game {
 
-class BallScript;
-class ButtonAction;
+class MatchBall;
+class MatchScoreDisplay;
 
 // The trigger behind the human's goal line: a goal for the computer's team. Play and the
 // period stop the moment the ball is in, the goal camera follows and the crowd roars; a
@@ -27,14 +27,14 @@ public:
     // The human's goalkeeper; kept for the scene, the goal needs nothing of him.
     SceneObjectRef keeper;
     // The match ball's script, found when the scene starts.
-    BallScript* ballScript = nullptr;
+    MatchBall* matchBall = nullptr;
     // Written to the log on each goal.
     float cameraDistance = 60;
     // Shown from the entry until the goal counts; it carries a camera and a follow camera.
     SceneObjectRef humanGoalCamera;
-    // The button dispatcher whose score texts would show the new score; empty while the
-    // menus' dispatcher is not in the scene.
-    ButtonAction* buttonActions = nullptr;
+    // The button dispatcher whose score texts show the new score; none in a scene without
+    // menus.
+    MatchScoreDisplay* buttonActions = nullptr;
     // The human's kick-off taker, whose kick-off behaviour (HumanKickOff) restarts play;
     // empty while the human's team is not in the scene, and then play stays stopped.
     SceneObjectRef kickOffTakerObject;

@@ -1,6 +1,6 @@
 #include "ball/MatchBallLookup.h"
 
-#include "ball/BallScript.h"
+#include "ball/MatchBall.h"
 #include "match/SceneTags.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -9,12 +9,12 @@
 
 namespace game {
 
-BallScript* findMatchBallScript(const platform::Engine& engine, const char* askedBy) {
+MatchBall* findMatchBall(const platform::Engine& engine, const char* askedBy) {
     platform::GameObject* ball = engine.findWithTag(SceneTags::matchBall);
-    BallScript* script = ball ? ball->getComponent<BallScript>() : nullptr;
+    MatchBall* script = ball ? ball->getComponent<MatchBall>() : nullptr;
     if (!script)
         platform::Log::warning(std::string(askedBy) +
-                               ": no ball tagged \"MatchBall\" with a BallScript; goals will not reset the ball");
+                               ": no ball tagged \"MatchBall\" with a MatchBall; goals will not reset the ball");
     return script;
 }
 

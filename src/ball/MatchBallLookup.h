@@ -6,10 +6,10 @@ class Engine;
 
 namespace game {
 
-class BallScript;
+class MatchBall;
 
 // The script of the object tagged "MatchBall", as the goal triggers find it when the
 // scene starts; nullptr, with a warning naming who asked, when the scene has no such ball.
-BallScript* findMatchBallScript(const platform::Engine& engine, const char* askedBy);
+MatchBall* findMatchBall(const platform::Engine& engine, const char* askedBy);
 
 }  // namespace game

@@ -24,6 +24,7 @@ constexpr float margin = 10;
 constexpr float playerDot = 6;
 constexpr float ballDot = 8;
 constexpr float line = 1;
+constexpr float dotRim = 1;
 // A tall window still keeps the radar in the top-right quarter.
 constexpr float mostOfScreenWidth = 0.4f;
 
@@ -45,9 +46,9 @@ Vec2 radarPoint(Rect pitch, Vec3 position) {
     return {pitch.x + alongShare * pitch.width, pitch.y + acrossShare * pitch.height};
 }
 
-void drawDot(Gui& gui, Rect pitch, const GameObject& object, Color color, float size) {
-    const Vec2 at = radarPoint(pitch, object.transform().position());
-    fill(gui, {at.x - size / 2, at.y - size / 2, size, size}, color);
+Color shirtColorOr(const std::function<std::optional<Color>()>& source, Color fallback) {
+    if (!source) return fallback;
+    return source().value_or(fallback);
 }
 
 }  // namespace
@@ -66,9 +67,10 @@ void RadarOverlay::draw(Gui& gui) {
     const float u = layoutUnit(gui);
     const Rect pitch = pitchRect(gui);
     drawPitch(gui, pitch, std::max(1.0f, line * u));
-    drawSide(gui, pitch, {humanTags, humanKeeperNames, humanColor}, playerDot * u);
-    drawSide(gui, pitch, {computerTags, computerKeeperNames, computerColor}, playerDot * u);
-    drawTagged(gui, pitch, ballTag, ballColor, ballDot * u);
+    drawSide(gui, pitch, {humanTags, humanKeeperNames, shirtColorOr(humanShirtColor, humanColor)}, playerDot * u);
+    drawSide(gui, pitch, {computerTags, computerKeeperNames, shirtColorOr(computerShirtColor, computerColor)},
+             playerDot * u);
+    drawTagged(gui, pitch, ballTag, ballColor, ballDot * u, 0);
 }
 
 void RadarOverlay::drawPitch(Gui& gui, Rect pitch, float lineWidth) const {
@@ -81,15 +83,26 @@ void RadarOverlay::drawPitch(Gui& gui, Rect pitch, float lineWidth) const {
 }
 
 void RadarOverlay::drawSide(Gui& gui, Rect pitch, const Side& side, float dotSize) {
-    for (const std::string& tag : side.tags) drawTagged(gui, pitch, tag, side.color, dotSize);
+    const float rim = std::max(1.0f, dotRim * layoutUnit(gui));
+    for (const std::string& tag : side.tags) drawTagged(gui, pitch, tag, side.color, dotSize, rim);
     for (const std::string& name : side.keeperNames)
-        if (const GameObject* keeper = engine().find(name)) drawDot(gui, pitch, *keeper, side.color, dotSize);
+        if (const GameObject* keeper = engine().find(name)) drawDot(gui, pitch, *keeper, side.color, dotSize, rim);
 }
 
-void RadarOverlay::drawTagged(Gui& gui, Rect pitch, const std::string& tag, Color color, float dotSize) {
+void RadarOverlay::drawTagged(Gui& gui, Rect pitch, const std::string& tag, Color color, float dotSize,
+                              float rimWidth) {
     engine().findAllWithTag(tag, found_);
-    for (const GameObject* object : found_) drawDot(gui, pitch, *object, color, dotSize);
+    for (const GameObject* object : found_) drawDot(gui, pitch, *object, color, dotSize, rimWidth);
 }
 
+void RadarOverlay::drawDot(Gui& gui, Rect pitch, const GameObject& object, Color color, float size,
+                           float rimWidth) const {
+    const Vec2 at = radarPoint(pitch, object.transform().position());
+    if (rimWidth > 0) {
+        const float outer = size + 2 * rimWidth;
+        fill(gui, {at.x - outer / 2, at.y - outer / 2, outer, outer}, dotRimColor);
+    }
+    fill(gui, {at.x - size / 2, at.y - size / 2, size, size}, color);
+}
 
 }  // namespace devtools

@@ -5,6 +5,8 @@
 #include "platform/core/Color.h"
 #include "platform/core/Rect.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,8 +17,8 @@ class GameObject;
 namespace devtools {
 
 // A small map of the pitch in the top-right corner, clear of the score in the middle, the
-// joystick at the bottom left and the buttons at the bottom right: a dot for every player
-// of both sides and a larger one for the ball. The pitch frame keeps the human's team
+// joystick at the bottom left and the buttons at the bottom right: a dot in its side's shirt
+// colour for every player and a larger one for the ball. The pitch frame keeps the human's team
 // attacking +x in both halves, so the radar shows the human attacking to the right, with
 // +z up. Anything off the pitch (a ball in the net, a thrower behind the line) sits on the
 // nearest edge. Toggled by R.
@@ -36,8 +38,13 @@ public:
     std::string ballTag = game::SceneTags::matchBall;
     platform::Color pitchColor{0.12f, 0.45f, 0.18f, 0.85f};
     platform::Color lineColor = platform::Color::white();
+    // Each side's shirt colour, asked every frame, since the kits change from match to match.
+    // The fixed colours below stand in while a source is empty or has no colour to give.
+    std::function<std::optional<platform::Color>()> humanShirtColor, computerShirtColor;
     platform::Color humanColor{0.3f, 0.6f, 1.0f};
     platform::Color computerColor{1.0f, 0.3f, 0.25f};
+    // Rings every player's dot, so that a shirt the colour of the grass or of the lines shows.
+    platform::Color dotRimColor{0.05f, 0.05f, 0.05f, 0.9f};
     platform::Color ballColor = platform::Color::white();
 
     RadarOverlay();
@@ -52,7 +59,10 @@ private:
     void draw(platform::Gui& gui) override;
     void drawPitch(platform::Gui& gui, platform::Rect pitch, float lineWidth) const;
     void drawSide(platform::Gui& gui, platform::Rect pitch, const Side& side, float dotSize);
-    void drawTagged(platform::Gui& gui, platform::Rect pitch, const std::string& tag, platform::Color color, float dotSize);
+    void drawTagged(platform::Gui& gui, platform::Rect pitch, const std::string& tag, platform::Color color,
+                    float dotSize, float rimWidth);
+    void drawDot(platform::Gui& gui, platform::Rect pitch, const platform::GameObject& object, platform::Color color,
+                 float size, float rimWidth) const;
     static platform::Rect pitchRect(const platform::Gui& gui);
 
     // Reused by every find, so a frame allocates nothing once it has seen a full pitch.

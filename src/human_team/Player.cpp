@@ -1,6 +1,6 @@
 #include "human_team/Player.h"
 
-#include "ball/BallScript.h"
+#include "ball/MatchBall.h"
 #include "hud_audio/AudioManager.h"
 #include "human_team/ShotKick.h"
 #include "human_team/ShotPowerBands.h"
@@ -126,9 +126,9 @@ void Player::findSceneObjects() {
     if (!highlight) platform::Log::warning("player '" + name + "': no object named \"Highlight\" to mark it");
 
     theBall = engine().findWithTag(SceneTags::matchBall);
-    theBallScript = theBall ? theBall->getComponent<BallScript>() : nullptr;
+    theMatchBall = theBall ? theBall->getComponent<MatchBall>() : nullptr;
     ballBody_ = theBall ? theBall->getComponent<platform::Rigidbody>() : nullptr;
-    if (!theBallScript) platform::Log::error("player '" + name + "': no ball tagged \"MatchBall\"; it only idles");
+    if (!theMatchBall) platform::Log::error("player '" + name + "': no ball tagged \"MatchBall\"; it only idles");
 
     players.clear();
     for (platform::GameObject* mate : engine().findAllWithTag(SceneTags::humanPlayer)) players.push_back(&mate->transform());
@@ -145,11 +145,22 @@ void Player::findSceneObjects() {
 
 // --- Who is controlled ------------------------------------------------------------------------
 
-bool Player::hasTheBall() const { return theBallScript && theBallScript->ownerPlayer == &transform(); }
+bool Player::hasTheBall() const { return theMatchBall && theMatchBall->ownerPlayer == &transform(); }
 
+Transform* Player::teamMateWithTheBall() const {
+    Transform* holder = theMatchBall ? theMatchBall->ownerPlayer : nullptr;
+    if (!holder) return nullptr;
+    if (holder == &transform()) return holder;
+    return std::find(players.begin(), players.end(), holder) != players.end() ? holder : nullptr;
+}
+
+// While a team-mate holds the ball he is the one controlled, even with another nearer to the
+// ball (it sits half a unit ahead of its holder): otherwise both take themselves for the
+// controlled player, the other runs at a ball it cannot take and the holder is left standing.
 Transform* Player::controllablePlayer() const {
     Transform* self = &transform();
-    if (hasTheBall() || !theBall) return self;
+    if (Transform* holder = teamMateWithTheBall()) return holder;
+    if (!theBall) return self;
     const Vec3 ball = ballPosition();
     Transform* candidate = self;
     float nearest = Vec3::distance(ball, self->position());
@@ -172,7 +183,7 @@ bool Player::controlsLive() const {
 // --- Each frame -------------------------------------------------------------------------------
 
 void Player::update() {
-    if (noControls || !theBallScript) {
+    if (noControls || !theMatchBall) {
         play(idleClip);
         return;
     }
@@ -201,7 +212,7 @@ bool Player::handOverToSetPiece(const GameManager& match) {
 
 void Player::pickUpLooseBall(const GameManager& match) {
     if (match.playIsLive && Vec3::distance(ballPosition(), transform().position()) < pickUpDistance)
-        theBallScript->setOwnerIfPossible(&transform());
+        theMatchBall->setOwnerIfPossible(&transform());
 }
 
 void Player::playControlled(const GameManager& match) {
@@ -327,13 +338,13 @@ bool Player::tackleRested() const { return clock().time() - lastTackleTime > sec
 
 // The clip, the steal and the new tackle time happen even when the ball refuses the steal.
 void Player::attemptTackle(const GameManager& match) {
-    Transform* holder = theBallScript->ownerPlayer;
+    Transform* holder = theMatchBall->ownerPlayer;
     if (!tackleRested() || !holder ||
         Vec3::distance(holder->position(), transform().position()) >= tackleReach || !match.playIsLive)
         return;
     if (auto* holderClips = holder->gameObject().getComponentInChildren<platform::ClipPlayer>())
         holderClips->play(tackleClip);
-    theBallScript->setOwner(&transform());
+    theMatchBall->setOwner(&transform());
     lastTackleTime = clock().time();
 }
 
@@ -431,9 +442,13 @@ void Player::settleClips() {
     if (!playing(runClip) && isMoving && !playing(shotClip) && !playing(tackleClip)) play(runClip);
 }
 
+// The walls round the pitch stop the ball but not the players, so a player is kept a step
+// inside them: one who ran on into a wall would carry the ball, half a unit ahead of him,
+// through it and out of the stadium.
 void Player::standOnTheGround() {
     const Vec3 p = transform().position();
-    transform().setPosition({p.x, 0.0f, p.z});
+    transform().setPosition({std::clamp(p.x, -furthestAlong, furthestAlong), 0.0f,
+                             std::clamp(p.z, -furthestAcross, furthestAcross)});
 }
 
 // --- Passes and shots -------------------------------------------------------------------------
@@ -450,8 +465,8 @@ void Player::shootBall(float power) {
 platform::Sequence Player::shotSequence() {
     ShotKick::windUp(clips_, progress);
     co_await platform::waitSeconds(kickDelay);
-    if (!theBallScript) co_return;
-    ShotKick::release(*theBallScript, transform(), progress, shotPower);
+    if (!theMatchBall) co_return;
+    ShotKick::release(*theMatchBall, transform(), progress, shotPower);
     if (shotPower > hardShot) kickBall(theBall->transform().up() * hardShotLift);
     progress = 0;
 }
@@ -468,10 +483,10 @@ platform::Sequence Player::groundPassSequence() {
     progress = 1;
     faceReceiverWithBall(receiver);
     co_await platform::waitSeconds(kickDelay);
-    if (!theBallScript) co_return;
+    if (!theMatchBall) co_return;
     AudioManager::playKickSound();
     faceReceiverWithBall(receiver);
-    theBallScript->setFree();
+    theMatchBall->setFree();
     kickBall(theBall->transform().forward() * (receiver.distance * passImpulsePerUnit * progress));
     progress = 0;
 }
@@ -482,9 +497,9 @@ platform::Sequence Player::loftedPassSequence() {
     progress = 1;
     AudioManager::playKickSound();
     co_await platform::waitSeconds(kickDelay);
-    if (!theBallScript) co_return;
-    theBallScript->setFree();
-    theBallScript->isKicked = true;
+    if (!theMatchBall) co_return;
+    theMatchBall->setFree();
+    theMatchBall->isKicked = true;
     const Vec3 facing = transform().eulerAngles();
     orientBall({facing.x - shotLiftDegrees * progress, facing.y, facing.z});
     kickBall(theBall->transform().forward() * (receiver.distance * passImpulsePerUnit * progress));
@@ -547,24 +562,29 @@ void Player::drawButton(platform::Rect rect, bool pressed, const std::shared_ptr
     if (gui_) gui_->drawTexture(rect, pressed ? selected.get() : normal.get());
 }
 
-// Counts GUI passes, not seconds: it charges and drains faster the more passes a frame has.
+// Runs once a frame, in the repaint pass, by the frame's real time, so the feel of a hold is
+// the same at any frame rate and with any number of touch passes.
 void Player::runShotPowerMeter() {
+    if (gui_->currentEventType() != platform::GuiEventType::Repaint) return;
+    const float seconds = clock().unscaledDeltaTime();
     if (shootButtonPressed)
-        chargeShotPower();
+        chargeShotPower(seconds);
     else
-        drainShotPower();
+        drainShotPower(seconds);
     if (shotPowerSlider) shotPowerSlider->setValue(shotPower);
 }
 
-void Player::chargeShotPower() {
+void Player::chargeShotPower(float seconds) {
     if (shotPower >= fullShotPower) return;
-    shotPower += shotPowerCharge;
+    shotPower = std::min(fullShotPower, shotPower + shotPowerChargePerSecond * seconds);
     for (int k = 1; k <= shotPowerSegmentCount; ++k)
         if (ShotPowerBands::lights(k, shotPower)) showSegment(k, true);
 }
 
-void Player::drainShotPower() {
-    if (shotPower > restingShotPower) shotPower -= shotPowerDrain;
+// Drains to the resting value and no further, whatever the length of the frame.
+void Player::drainShotPower(float seconds) {
+    if (shotPower > restingShotPower)
+        shotPower = std::max(restingShotPower, shotPower - shotPowerDrainPerSecond * seconds);
     const platform::GameObject* first = segment(1);
     if (first && first->activeSelf())
         for (int k = 1; k <= shotPowerSegmentCount; ++k) showSegment(k, false);

@@ -26,7 +26,7 @@ struct Touch;
 
 namespace game {
 
-class BallScript;
+class MatchBall;
 class GameManager;
 
 // One outfield player of the human's team. There is no team coordinator: every frame each
@@ -72,12 +72,20 @@ public:
     static constexpr float loftedPassLift = 500.0f;
     static constexpr float fullShotPower = 4000.0f;
     static constexpr float restingShotPower = 120.0f;
-    static constexpr float shotPowerCharge = 5.0f;
-    static constexpr float shotPowerDrain = 10.1f;
+    // The meter charges while the shoot button is held and drains while it is not, per second
+    // of real time: 5 and 10.1 a GUI pass at 60 frames a second with two passes a frame, the
+    // feel the game was tuned to, now the same at any frame rate and however many touches
+    // arrive. Real time, since the feel of a finger's hold does not slow with the game.
+    static constexpr float shotPowerChargePerSecond = 600.0f;
+    static constexpr float shotPowerDrainPerSecond = 1212.0f;
     // Segments 1 to 10 of the meter; entry 0 is not used.
     static constexpr int shotPowerSegmentCount = 10;
     // The marker under the controlled player lies just above the grass.
     static constexpr float highlightHeight = 0.01f;
+    // The stadium's walls stand 6 behind the goal lines and 5.5 outside the touch lines; a
+    // player stays a unit inside them.
+    static constexpr float furthestAlong = 55.0f + 6.0f - 1.0f;
+    static constexpr float furthestAcross = 37.5f + 5.5f - 1.0f;
     // Where every player stands when the scene starts after the match is over.
     static constexpr platform::Vec3 homeAfterTheMatch{-8.4f, 1.0f, 2.6f};
 
@@ -96,7 +104,7 @@ public:
     // Lift of the pending kick; above 0 while a pass or shot waits for the foot.
     float progress = 0;
     platform::GameObject* theBall = nullptr;
-    BallScript* theBallScript = nullptr;
+    MatchBall* theMatchBall = nullptr;
     // Every player of the team when the scene started this one, itself included, in the order
     // the tag search gives them (which decides ties).
     std::vector<platform::Transform*> players;
@@ -122,7 +130,10 @@ public:
     static void resetToStartOfRun();
 
     bool hasTheBall() const;
-    // The holder of the ball or, when no player of the team holds it, the nearest to it (the
+    // The team-mate (this player included) whose feet the ball is at; none while it is free
+    // or with the other side.
+    platform::Transform* teamMateWithTheBall() const;
+    // The team-mate holding the ball or, when none of the team holds it, the nearest to it (the
     // asking player wins a tie, then the earlier in `players`). Computed afresh at every call.
     platform::Transform* controllablePlayer() const;
     // Runs at the ball; before play is live, runs home.
@@ -197,8 +208,8 @@ private:
     void drawButton(platform::Rect rect, bool pressed, const std::shared_ptr<const platform::Texture>& normal,
                     const std::shared_ptr<const platform::Texture>& selected) const;
     void runShotPowerMeter();
-    void chargeShotPower();
-    void drainShotPower();
+    void chargeShotPower(float seconds);
+    void drainShotPower(float seconds);
     void showSegment(int k, bool shown);
     platform::GameObject* segment(int k) const;
 

@@ -1,6 +1,6 @@
 #include "human_team/ShotKick.h"
 
-#include "ball/BallScript.h"
+#include "ball/MatchBall.h"
 #include "hud_audio/AudioManager.h"
 #include "human_team/Player.h"
 #include "match/ClipNames.h"
@@ -22,7 +22,7 @@ void ShotKick::windUp(platform::ClipPlayer* clips, float& lift) {
     AudioManager::playKickSound();
 }
 
-void ShotKick::release(BallScript& ball, const platform::Transform& kicker, float lift, float power) {
+void ShotKick::release(MatchBall& ball, const platform::Transform& kicker, float lift, float power) {
     ball.setFree();
     ball.isKicked = true;
     platform::Transform& ballNode = ball.transform();

@@ -7,7 +7,7 @@ class Transform;
 
 namespace game {
 
-class BallScript;
+class MatchBall;
 
 // The two moments of a shot by the human's side, shared by the controlled player and the
 // warm-up's test kicker. The wind-up starts the shot clip and the kick's sound and holds a
@@ -18,7 +18,7 @@ class ShotKick {
 public:
     // `clips` may be none: a kicker without a model kicks unseen.
     static void windUp(platform::ClipPlayer* clips, float& lift);
-    static void release(BallScript& ball, const platform::Transform& kicker, float lift, float power);
+    static void release(MatchBall& ball, const platform::Transform& kicker, float lift, float power);
 };
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #include "human_team/TestKicker.h"
 
-#include "ball/BallScript.h"
+#include "ball/MatchBall.h"
 #include "human_team/Player.h"
 #include "human_team/ShotKick.h"
 #include "match/SceneTags.h"
@@ -14,8 +14,8 @@ namespace game {
 void TestKicker::start() {
     const std::string& name = gameObject().name();
     theBall = engine().findWithTag(SceneTags::matchBall);
-    theBallScript = theBall ? theBall->getComponent<BallScript>() : nullptr;
-    if (!theBallScript) platform::Log::error("test kicker '" + name + "': no ball tagged \"MatchBall\" to kick");
+    theMatchBall = theBall ? theBall->getComponent<MatchBall>() : nullptr;
+    if (!theMatchBall) platform::Log::error("test kicker '" + name + "': no ball tagged \"MatchBall\" to kick");
     input_ = engine().system<platform::Input>();
     if (!input_) platform::Log::error("test kicker '" + name + "': no Input system, so the key K does nothing");
     clips_ = gameObject().getComponentInChildren<platform::ClipPlayer>();
@@ -29,8 +29,8 @@ void TestKicker::update() {
 platform::Sequence TestKicker::kickSequence() {
     ShotKick::windUp(clips_, progress);
     co_await platform::waitSeconds(Player::kickDelay);
-    if (!theBallScript) co_return;
-    ShotKick::release(*theBallScript, transform(), progress, kickPowerPerLift * progress);
+    if (!theMatchBall) co_return;
+    ShotKick::release(*theMatchBall, transform(), progress, kickPowerPerLift * progress);
     progress = 0;
 }
 

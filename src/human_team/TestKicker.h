@@ -11,7 +11,7 @@ class Input;
 
 namespace game {
 
-class BallScript;
+class MatchBall;
 
 // A practice kicker for trying shots without a match: while the key K is held it starts a
 // shot in every frame, the human's shot with this object as the shooter, so each one kicks
@@ -27,7 +27,7 @@ public:
     // Lift of the pending kick; 0.3 while a shot winds up, 0 once a kick has gone.
     float progress = 0;
     platform::GameObject* theBall = nullptr;
-    BallScript* theBallScript = nullptr;
+    MatchBall* theMatchBall = nullptr;
 
     // The shot: wind-up, 0.3 seconds, then the kick.
     platform::Sequence kickSequence();

@@ -2,7 +2,9 @@
 
 #include "hud_audio/AudioManager.h"
 #include "match/CupResult.h"
+#include "match/AdvertService.h"
 #include "match/GameManager.h"
+#include "match/MatchScoreDisplay.h"
 #include "match/PlayerControls.h"
 #include "match/SceneNames.h"
 #include "platform/audio/AudioSystem.h"
@@ -97,6 +99,7 @@ void MatchClock::endHalf(GameManager& match) {
     if (firstFrame) AudioManager::playPauseWhistle();
     AudioManager::stopCrowdSound();
     AudioManager::stopGoalRoar();
+    if (buttonActions) buttonActions->refreshTeamsAndScore();
     if (match.isFirstHalf)
         endFirstHalf(match, firstFrame);
     else
@@ -146,6 +149,16 @@ void MatchClock::showDialog(platform::GameObject& dialog) {
             audio->playClipAtPoint(timeOverSound, transform().position());
     }
     dialog.setActive(true);
+    showEndOfHalfAdvert();
+}
+
+void MatchClock::showEndOfHalfAdvert() {
+    if (endOfHalfAdvertShown_) return;
+    endOfHalfAdvertShown_ = true;
+    if (AdvertService* adverts = AdvertService::current()) {
+        adverts->showVideoOrInterstitial();
+        adverts->showBannerAtTopCenter();
+    }
 }
 
 void MatchClock::showResultCaption(const GameManager& match) {

@@ -9,7 +9,7 @@
 
 namespace game {
 
-class ButtonAction;
+class MatchScoreDisplay;
 class GameManager;
 
 // The controller of one half. Every half is its own load of the match scene, and this sits
@@ -44,8 +44,8 @@ public:
     float matchTimeStep = 0;
     bool quickHalf = false;
     // The scene's button dispatcher, which refreshes the dialogs' team pictures and score texts
-    // when the half ends. Empty while the menus' dispatcher is not in the game.
-    ButtonAction* buttonActions = nullptr;
+    // when the half ends; none in a scene without menus.
+    MatchScoreDisplay* buttonActions = nullptr;
     // Captions of the match-end dialog.
     SceneObjectRef winCaption;
     SceneObjectRef lossCaption;
@@ -72,11 +72,14 @@ private:
     void endSecondHalf(GameManager& match);
     // Shows the dialog, with the time-over sound if it was not up yet.
     void showDialog(platform::GameObject& dialog);
+    // Once per scene, when the first dialog shows.
+    void showEndOfHalfAdvert();
     void showResultCaption(const GameManager& match);
     void recordCupResult(const GameManager& match);
 
     // The one-time effects of the end of a half (the whistle, the store's "lost") are done.
     bool halfEndAnnounced_ = false;
+    bool endOfHalfAdvertShown_ = false;
     // The score last written to the cup record; a goal that still counts after the final
     // whistle writes it again.
     std::int32_t recordedPlayerGoals_ = -1;

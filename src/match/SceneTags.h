@@ -31,6 +31,8 @@ struct ObjectNames {
     // The on-screen joystick that steers the controlled player.
     static constexpr const char* joystick = "Single Joystick";
     static constexpr const char* mainCamera = "Main Camera";
+    // The main menu's panel that asks whether to quit the game.
+    static constexpr const char* quitPanel = "Quit Panel";
 };
 
 }  // namespace game

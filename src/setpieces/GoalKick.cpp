@@ -1,6 +1,6 @@
 #include "setpieces/GoalKick.h"
 
-#include "ball/BallScript.h"
+#include "ball/MatchBall.h"
 #include "hud_audio/AudioManager.h"
 #include "match/GameManager.h"
 #include "match/SceneTags.h"
@@ -25,18 +25,18 @@ GoalKick::GoalKick(const GoalKickRules& rules) : rules_(rules) {
 void GoalKick::start() {
     goalKickSpot = rules_.spot;
     theBall = engine().findWithTag(SceneTags::matchBall);
-    ballScript = theBall ? theBall->getComponent<BallScript>() : nullptr;
+    matchBall = theBall ? theBall->getComponent<MatchBall>() : nullptr;
     ballBody_ = theBall ? theBall->getComponent<platform::Rigidbody>() : nullptr;
     clips_ = gameObject().getComponentInChildren<platform::ClipPlayer>();
     const std::string& name = gameObject().name();
-    if (!ballScript) platform::Log::error("goal kick of '" + name + "': no ball tagged \"MatchBall\"; nothing to kick");
+    if (!matchBall) platform::Log::error("goal kick of '" + name + "': no ball tagged \"MatchBall\"; nothing to kick");
     if (!clips_) platform::Log::error("goal kick of '" + name + "': no animated model, so no kick clip to time it by");
 }
 
 void GoalKick::restartPlay() { GameManager::shared().playIsLive = true; }
 
 void GoalKick::update() {
-    if (!ballScript || !clips_ || !GameManager::shared().periodIsRunning) return;
+    if (!matchBall || !clips_ || !GameManager::shared().periodIsRunning) return;
     if (!ballPlaced)
         placeBallAndKeeper();
     else
@@ -80,7 +80,7 @@ void GoalKick::strike() {
 void GoalKick::handBack() {
     ballPlaced = false;
     ballKicked = false;
-    ballScript->ownerPlayer = nullptr;
+    matchBall->ownerPlayer = nullptr;
     setEnabled(false);
     if (auto* keeper = gameObject().getComponent<Goalkeeper>())
         keeper->setEnabled(true);

@@ -12,7 +12,7 @@ class Rigidbody;
 
 namespace game {
 
-class BallScript;
+class MatchBall;
 
 // A goal kick, on the keeper object next to its Goalkeeper, disabled until the keeper hands
 // over a ball it has held, or a ball goes out over the goal line to the keeper's side. On the
@@ -39,7 +39,7 @@ public:
     platform::Vec3 goalKickSpot;
     // The match ball and its script, found when the scene starts the kick.
     platform::GameObject* theBall = nullptr;
-    BallScript* ballScript = nullptr;
+    MatchBall* matchBall = nullptr;
 
     // Play goes live: called by name a second after the strike, whether or not the kick
     // is still enabled.

@@ -1,6 +1,6 @@
 #include "setpieces/Goalkeeper.h"
 
-#include "ball/BallScript.h"
+#include "ball/MatchBall.h"
 #include "match/GameManager.h"
 #include "match/SceneTags.h"
 #include "platform/animation/ClipPlayer.h"
@@ -22,18 +22,18 @@ void Goalkeeper::start() {
     homePosition = transform().position();
     homeRotation = transform().rotation();
     theBall = engine().findWithTag(SceneTags::matchBall);
-    ballScript = theBall ? theBall->getComponent<BallScript>() : nullptr;
+    matchBall = theBall ? theBall->getComponent<MatchBall>() : nullptr;
     clips_ = gameObject().getComponentInChildren<platform::ClipPlayer>();
     const std::string& name = gameObject().name();
-    if (!ballScript) platform::Log::error("keeper '" + name + "': no ball tagged \"MatchBall\"; it only stands");
+    if (!matchBall) platform::Log::error("keeper '" + name + "': no ball tagged \"MatchBall\"; it only stands");
     if (!hand) platform::Log::error("keeper '" + name + "': no hand to catch with; it only stands");
     if (!clips_) platform::Log::warning("keeper '" + name + "': no animated model, so no clips");
 }
 
-bool Goalkeeper::holdsTheBall() const { return ballScript && hand && ballScript->ownerPlayer == hand; }
+bool Goalkeeper::holdsTheBall() const { return matchBall && hand && matchBall->ownerPlayer == hand; }
 
 void Goalkeeper::update() {
-    if (!ballScript || !hand) return;
+    if (!matchBall || !hand) return;
     GameManager& match = GameManager::shared();
     const bool holding = holdsTheBall();
     if (holding && match.playIsLive) match.playIsLive = false;
@@ -66,8 +66,8 @@ void Goalkeeper::update() {
 bool Goalkeeper::heldLongEnough() const { return clock().time() - lastCatchTime > holdSeconds; }
 
 void Goalkeeper::handOverToGoalKick() {
-    ballScript->isKicked = false;
-    ballScript->ownerPlayer = nullptr;
+    matchBall->isKicked = false;
+    matchBall->ownerPlayer = nullptr;
     setEnabled(false);
     if (auto* kick = gameObject().getComponent<GoalKick>())
         kick->setEnabled(true);
@@ -78,7 +78,7 @@ void Goalkeeper::handOverToGoalKick() {
 // --- Dives ------------------------------------------------------------------------------------
 
 bool Goalkeeper::shouldDive(float distance) const {
-    return distance <= rules_.diveReach && !holdsTheBall() && (rules_.divesAtAnyBall || ballScript->isKicked);
+    return distance <= rules_.diveReach && !holdsTheBall() && (rules_.divesAtAnyBall || matchBall->isKicked);
 }
 
 // A dive already under way is never cut by another, but the keeper slides the way this
@@ -99,10 +99,10 @@ void Goalkeeper::dive(float distance) {
 }
 
 void Goalkeeper::catchTheBall() {
-    ballScript->setOwner(hand);
+    matchBall->setOwner(hand);
     lastCatchTime = clock().time();
     liftPending = true;
-    ballScript->isKicked = false;
+    matchBall->isKicked = false;
 }
 
 bool Goalkeeper::mayCatchAgain() const { return !rules_.catchWaitsSinceLastCatch || heldLongEnough(); }
@@ -141,7 +141,7 @@ void Goalkeeper::liftTheBall() {
     smotherStarted = false;
     liftPending = false;
     play(Clips::lift);
-    ballScript->isKicked = false;
+    matchBall->isKicked = false;
 }
 
 // --- Guard and home ---------------------------------------------------------------------------

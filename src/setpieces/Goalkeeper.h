@@ -14,7 +14,7 @@ class Transform;
 
 namespace game {
 
-class BallScript;
+class MatchBall;
 class GameManager;
 
 // A goalkeeper that no human steers. Each frame it decides from the ball alone (where it is,
@@ -51,7 +51,7 @@ public:
     platform::Transform* hand = nullptr;
     // The match ball and its script, found when the scene starts the keeper.
     platform::GameObject* theBall = nullptr;
-    BallScript* ballScript = nullptr;
+    MatchBall* matchBall = nullptr;
     // The smother clip has been started for this approach; cleared when a caught ball is lifted.
     bool smotherStarted = false;
     // From a catch until the keeper has started lifting the ball.

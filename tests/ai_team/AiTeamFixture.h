@@ -9,7 +9,7 @@
 #include "ai_team/ComputerStriker.h"
 #include "ai_team/ComputerTeamPlacement.h"
 #include "ball/BallPlacement.h"
-#include "ball/BallScript.h"
+#include "ball/MatchBall.h"
 #include "hud_audio/SoundFixture.h"
 #include "match/GameManager.h"
 #include "platform/animation/AnimationClip.h"
@@ -135,18 +135,18 @@ protected:
 
     // Straight into someone's feet, at rest, long after the last release.
     void giveBall(platform::GameObject& holder) {
-        ballScript.ownerPlayer = &holder.transform();
-        ballScript.lastOwnerTag = holder.tag();
+        matchBall.ownerPlayer = &holder.transform();
+        matchBall.lastOwnerTag = holder.tag();
         ballBody.setVelocity({});
     }
     void giveBall(game::ComputerOutfieldPlayer& holder) { giveBall(holder.gameObject()); }
     // Loose and at rest on the grass.
     void putBall(float x, float z) {
-        ballScript.ownerPlayer = nullptr;
+        matchBall.ownerPlayer = nullptr;
         ballBody.setVelocity({});
         ball.transform().setPosition({x, ballHeight, z});
     }
-    bool holds(const game::ComputerOutfieldPlayer& player) const { return ballScript.ownerPlayer == &player.transform(); }
+    bool holds(const game::ComputerOutfieldPlayer& player) const { return matchBall.ownerPlayer == &player.transform(); }
     platform::Vec3 ballPosition() const { return ball.transform().position(); }
     platform::Vec3 ballVelocity() const { return ballBody.velocity(); }
 
@@ -155,8 +155,8 @@ protected:
 
     static constexpr float facingGoal = 270;  // yaw that faces -x
 
-    game::BallScript& ballScript = game::placeBall(engine);
-    platform::GameObject& ball = ballScript.gameObject();
+    game::MatchBall& matchBall = game::placeBall(engine);
+    platform::GameObject& ball = matchBall.gameObject();
     platform::Rigidbody& ballBody = *ball.getComponent<platform::Rigidbody>();
     const float ballHeight = ball.transform().position().y;
     platform::GameObject& goal = makeGoal();

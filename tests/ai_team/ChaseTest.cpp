@@ -18,7 +18,7 @@ TEST_F(ChaseTest, RunsAtALooseBallPicksItUpAndCarriesItTowardGoal) {
 
     ASSERT_TRUE(stepUntil([&] { return holds(striker); }, 3.0f));
     EXPECT_LT(Vec3::distance(striker.transform().position(), ballPosition()), game::ComputerStriker::ballReach + 0.06f);
-    EXPECT_EQ(ballScript.lastOwnerTag, game::SceneTags::computerStriker);
+    EXPECT_EQ(matchBall.lastOwnerTag, game::SceneTags::computerStriker);
 
     const float pickedUpAt = striker.transform().position().x;
     runFor(1.0f);

@@ -37,7 +37,7 @@ TEST_F(DefenderTest, MarksForFourSecondsThenGoesForTheBallAndTackles) {
     expectNear(defender.targetPosition, flat(ballPosition()), 1e-4f);
     ASSERT_TRUE(stepUntil([&] { return holds(defender); }, 2.5f));
     EXPECT_TRUE(playing(holder, game::OutfieldClipNames::slideTackle));
-    EXPECT_EQ(ballScript.lastOwnerTag, game::SceneTags::computerDefender);
+    EXPECT_EQ(matchBall.lastOwnerTag, game::SceneTags::computerDefender);
 }
 
 // A holder running across the pitch too fast to be caught: the defender presses for five
@@ -114,12 +114,12 @@ TEST_P(ClearanceTest, ClearsTowardGoalLiftedFortyDegrees) {
     giveBall(defender);
     ASSERT_TRUE(stepUntil([&] { return playing(defender.gameObject(), game::OutfieldClipNames::shot); }, 6.0f));
     EXPECT_NEAR(defender.transform().position().x, c.shotFromX, 0.1f);
-    ASSERT_TRUE(stepUntil([&] { return !ballScript.ownerPlayer; }, 0.35f));
+    ASSERT_TRUE(stepUntil([&] { return !matchBall.ownerPlayer; }, 0.35f));
 
     EXPECT_NEAR(ballVelocity().magnitude(), speedOf(game::ComputerDefender::clearanceImpulse), 1e-3f);
     EXPECT_NEAR(degreesAboveHorizontal(ballVelocity()), 40.0f, 1e-2f);
     expectNear(flat(ballVelocity()).normalized(), {-1, 0, 0}, 1e-4f);
-    EXPECT_TRUE(ballScript.isKicked);
+    EXPECT_TRUE(matchBall.isKicked);
     EXPECT_GE(timesPlayed("kick"), 1);
 }
 
@@ -143,7 +143,7 @@ TEST_P(KickedBallTest, AShotStartedWhileTheBallIsMarkedKickedDoesNothing) {
     defender.timeToPass = 5;
     giveBall(defender);
     step();
-    ballScript.isKicked = kicked;
+    matchBall.isKicked = kicked;
     defender.startSequence(defender.shotSequence());
     EXPECT_EQ(playing(defender.gameObject(), game::OutfieldClipNames::shot), !kicked);
     runFor(0.4f);

@@ -43,7 +43,7 @@ TEST_F(MidfielderTest, TheShotLeavesTowardTheGoalLiftedTwentyDegrees) {
     game::ComputerMidfielder& midfielder = addMidfielder({-33, 0, 0});
     midfielder.moveSpeed = 0;
     giveBall(midfielder);
-    ASSERT_TRUE(stepUntil([&] { return !ballScript.ownerPlayer; }, 0.4f));
+    ASSERT_TRUE(stepUntil([&] { return !matchBall.ownerPlayer; }, 0.4f));
     EXPECT_NEAR(ballVelocity().magnitude(), speedOf(game::ComputerMidfielder::shotImpulse), 1e-4f);
     EXPECT_NEAR(std::asin(ballVelocity().normalized().y) * platform::mathf::rad2Deg, 20.0f, 1e-2f);
     EXPECT_GE(timesPlayed("kick"), 1);

@@ -14,7 +14,7 @@ protected:
         return striker;
     }
     bool ballReleasedWithin(float seconds) {
-        return stepUntil([&] { return !ballScript.ownerPlayer; }, seconds);
+        return stepUntil([&] { return !matchBall.ownerPlayer; }, seconds);
     }
 };
 
@@ -50,7 +50,7 @@ TEST_P(ReceiverTest, ThePassGoesFlatToTheTeamMateFurthestAheadAlongTheFacing) {
     expectNear(ballVelocity().normalized(), toReceiver, 1e-4f);
     expectNear(passer.transform().forward(), toReceiver, 1e-4f);
     EXPECT_EQ(timesPlayed("kick"), 1);
-    EXPECT_FALSE(ballScript.isKicked);
+    EXPECT_FALSE(matchBall.isKicked);
 }
 
 INSTANTIATE_TEST_SUITE_P(

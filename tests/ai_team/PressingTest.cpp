@@ -33,7 +33,7 @@ TEST_F(PressingTest, MarksForThreeSecondsThenGoesForTheBallAndTackles) {
     ASSERT_TRUE(stepUntil([&] { return holds(striker); }, 3.8f));
     EXPECT_TRUE(striker.isPressing);
     EXPECT_TRUE(playing(holder, game::OutfieldClipNames::slideTackle));
-    EXPECT_EQ(ballScript.lastOwnerTag, game::SceneTags::computerStriker);
+    EXPECT_EQ(matchBall.lastOwnerTag, game::SceneTags::computerStriker);
     // Set in the tackle's frame, which then counted down one frame.
     EXPECT_NEAR(striker.timeToPass, game::ComputerStriker::passLockAfterTackle, frame + 1e-4f);
 }

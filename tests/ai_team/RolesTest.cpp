@@ -97,7 +97,7 @@ TEST_P(TeamMatesBallTest, NoComputerPlayerGoesForABallATeamMateHolds) {
     const Vec3 stood = chaser.transform().position();
     runFor(10.0f);
 
-    EXPECT_EQ(ballScript.ownerPlayer, &holder.transform());
+    EXPECT_EQ(matchBall.ownerPlayer, &holder.transform());
     EXPECT_FALSE(playing(holder, game::OutfieldClipNames::slideTackle));
     if (c.chaser == Role::Defender)
         EXPECT_LE(flatDistance(chaser.transform().position(), {ballPosition().x + 5, 0, 0}),
@@ -205,7 +205,7 @@ TEST_P(RolePassTest, ToTheFurthestAheadOfTheRolesReceivers) {
 
     EXPECT_EQ(playing(passer.gameObject(), game::OutfieldClipNames::pass),
               c.receiver >= 0 || c.passer != Role::Striker);
-    const bool released = stepUntil([&] { return !ballScript.ownerPlayer; }, 0.4f);
+    const bool released = stepUntil([&] { return !matchBall.ownerPlayer; }, 0.4f);
     EXPECT_EQ(released, c.receiver >= 0);
     EXPECT_EQ(timesPlayed("kick"), c.kickSounds);
     if (!released) return;

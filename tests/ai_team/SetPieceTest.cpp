@@ -31,7 +31,7 @@ TEST_P(SetPieceTest, StrikersAndDefendersStandFacingTheBallAndDoNothingElse) {
     EXPECT_EQ(atTheBall.transform().position(), atTheBallStands);
     EXPECT_EQ(other.transform().position(), otherStands);
     EXPECT_EQ(defender.transform().position(), defenderStands);
-    EXPECT_FALSE(ballScript.ownerPlayer);
+    EXPECT_FALSE(matchBall.ownerPlayer);
 
     match().*GetParam() = false;
     step();

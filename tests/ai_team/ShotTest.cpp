@@ -43,13 +43,13 @@ TEST_F(ShotTest, TheShotLeavesTowardTheGoalLiftedFiveDegrees) {
     const Vec3 towardGoal = Vec3{-16, 0, -10}.normalized();
     step();
     expectNear(striker.transform().forward(), towardGoal, 1e-5f);
-    ASSERT_TRUE(stepUntil([&] { return !ballScript.ownerPlayer; }, 0.35f));
+    ASSERT_TRUE(stepUntil([&] { return !matchBall.ownerPlayer; }, 0.35f));
 
     // The first kick of the ball at rest: 150 along the line.
     EXPECT_NEAR(ballVelocity().magnitude(), speedOf(150), 1e-4f);
     EXPECT_NEAR(degreesAboveHorizontal(ballVelocity()), 5.0f, 1e-2f);
     expectNear(flat(ballVelocity()).normalized(), towardGoal, 1e-4f);
-    EXPECT_TRUE(ballScript.isKicked);
+    EXPECT_TRUE(matchBall.isKicked);
     EXPECT_GE(timesPlayed("kick"), 1);
 }
 
@@ -71,7 +71,7 @@ TEST_F(ShotTest, EveryFrameWithTheBallStartsAnotherShotAndEachOneKicks) {
     EXPECT_NEAR(degreesAboveHorizontal(ballVelocity()), 5.0f, 1e-2f);
     expectNear(flat(ballVelocity()).normalized(), {-1, 0, 0}, 1e-4f);
     // The ball's own cap holds the kicks in.
-    EXPECT_LE(ballVelocity().magnitude(), game::BallScript::maximumSpeed + speedOf(150) + 1e-3f);
+    EXPECT_LE(ballVelocity().magnitude(), game::MatchBall::maximumSpeed + speedOf(150) + 1e-3f);
 }
 
 }  // namespace

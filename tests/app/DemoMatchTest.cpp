@@ -42,6 +42,13 @@ int count(const std::vector<std::string>& lines, const std::string& what) {
         std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(what) != std::string::npos; }));
 }
 
+// The events come right after the heading, each starting with its "mm:ss".
+int eventCount(const std::vector<std::string>& report) {
+    int n = 0;
+    for (std::size_t i = 1; i < report.size() && report[i].size() > 5 && report[i][2] == ':'; ++i) ++n;
+    return n;
+}
+
 }  // namespace
 
 // A whole match, both halves, with the autopilot on the human's controls: it reaches full
@@ -58,7 +65,29 @@ TEST(DemoMatch, PlaysToFullTimeAndRepeatsWithTheSameSeed) {
     EXPECT_GE(count(first.report, "kick-off"), goals);
     EXPECT_LE(count(first.report, "kick-off"), 2 + goals);
     EXPECT_EQ(first.report.front(), "Touchline Cup, quick match: Brazil v Germany");
-    EXPECT_NE(first.report.back().find("final score: Brazil"), std::string::npos);
+    EXPECT_EQ(count(first.report, "final score: Brazil"), 1);
+    EXPECT_EQ(count(first.report, "statistics"), 1);
+    const auto events = first.report.begin() + 1;
+    EXPECT_TRUE(std::is_sorted(events, events + eventCount(first.report),
+                               [](const std::string& a, const std::string& b) { return a.substr(0, 5) < b.substr(0, 5); }))
+        << "the events keep to match time";
+
+    // The human's side plays football: it shoots and its shots mostly go where they should, it
+    // passes, and it wins the ball back.
+    using app::MatchStatistics;
+    using app::Side;
+    const MatchStatistics& stats = first.statistics;
+    EXPECT_GT(stats.of(Side::Human, MatchStatistics::Tally::Shots), 0);
+    for (Side side : {Side::Human, Side::Computer}) {
+        EXPECT_LE(stats.of(side, MatchStatistics::Tally::ShotsOnTarget), stats.of(side, MatchStatistics::Tally::Shots));
+        EXPECT_LE(stats.of(side, MatchStatistics::Tally::PassesCompleted),
+                  stats.of(side, MatchStatistics::Tally::PassesTried));
+    }
+    // Two quick halves leave little time: it passes or wins the ball back, or both.
+    EXPECT_GT(stats.of(Side::Human, MatchStatistics::Tally::PassesTried) +
+                  stats.of(Side::Human, MatchStatistics::Tally::TacklesWon),
+              0);
+    EXPECT_EQ(stats.possessionPercent(Side::Human) + stats.possessionPercent(Side::Computer), 100);
 
     app::DemoRunner::Result again = playQuickMatch(3);
     EXPECT_EQ(again.report, first.report);

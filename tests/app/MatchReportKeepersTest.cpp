@@ -1,5 +1,6 @@
 #include "app/MatchReport.h"
 #include "match/GameManager.h"
+#include "platform/core/Engine.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,8 @@ protected:
     }
 
     game::GameManager& match = freshMatch();
-    app::MatchReport report;
+    platform::Engine engine;
+    app::MatchReport report{engine};
 };
 
 }  // namespace
@@ -39,7 +41,11 @@ TEST_F(MatchReportKeepersTest, NotesEachSaveAndGoalKickOnceWithItsMatchTime) {
     report.watchKeepers(match, {true, false}, {});
     const std::vector<std::string> expected{"02:05  save, Germany", "02:05  goal kick, Germany",
                                             "10:10  save, Brazil"};
-    EXPECT_EQ(report.lines(), expected);
+    EXPECT_EQ(report.eventLines(), expected);
+    using app::MatchStatistics;
+    EXPECT_EQ(report.statistics().of(app::Side::Computer, MatchStatistics::Tally::Saves), 1);
+    EXPECT_EQ(report.statistics().of(app::Side::Computer, MatchStatistics::Tally::GoalKicks), 1);
+    EXPECT_EQ(report.statistics().of(app::Side::Human, MatchStatistics::Tally::Saves), 1);
 }
 
 // A new half forgets what the last one's keepers were doing.
@@ -48,5 +54,5 @@ TEST_F(MatchReportKeepersTest, ANewHalfStartsWithEmptyHands) {
     report.endHalf(match);
     report.startHalf(false);
     report.watchKeepers(match, {true, false}, {});
-    EXPECT_EQ(report.lines().back(), "45:00  save, Brazil");
+    EXPECT_EQ(report.eventLines().back(), "45:00  save, Brazil");
 }

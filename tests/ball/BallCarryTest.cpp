@@ -107,7 +107,7 @@ TEST_P(BallRoll, RollsOnlyUnderAMovingPlayerOfTheHumansKind) {
         EXPECT_NEAR(turned, 0, 0.1f);
         return;
     }
-    EXPECT_NEAR(turned, game::BallScript::rollDegreesPerSecond * frame * frames, 0.1f);
+    EXPECT_NEAR(turned, game::MatchBall::rollDegreesPerSecond * frame * frames, 0.1f);
     // About the holder's right: the top of the ball goes the way the holder faces.
     const Vec3 top = ball.transform().rotation() * (before.inverse() * Vec3::up());
     EXPECT_GT(Vec3::dot(top, holder.forward()), 0.5f);
@@ -152,7 +152,7 @@ TEST_F(BallCarry, SunkenBallComesBackAbovePitch) {
     pitch.setActive(false);
     ball.transform().setPosition({4, -0.2f, 7});
     step();
-    EXPECT_EQ(ballPosition().y, game::BallScript::floorHeight);
+    EXPECT_EQ(ballPosition().y, game::MatchBall::floorHeight);
     EXPECT_NEAR(ballPosition().x, 4, near);
     EXPECT_NEAR(ballPosition().z, 7, near);
 

@@ -2,7 +2,7 @@
 
 #include "ball/BallCarrier.h"
 #include "ball/BallPlacement.h"
-#include "ball/BallScript.h"
+#include "ball/MatchBall.h"
 #include "match/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider.h"
@@ -61,6 +61,6 @@ protected:
     platform::Engine engine;
     platform::PhysicsWorld& physics = engine.addSystem<platform::PhysicsWorld>();
     platform::GameObject& pitch = engine.createObject("Pitch");
-    game::BallScript& ball = game::placeBall(engine);
+    game::MatchBall& ball = game::placeBall(engine);
     platform::Rigidbody& body = *ball.gameObject().getComponent<platform::Rigidbody>();
 };

@@ -24,7 +24,7 @@ TEST_F(BallOwnership, PickupWaitsMoreThanOneSecondAfterARelease) {
     body.setAngularVelocity({0, 2, 0});
 
     step(framesPerSecond);
-    ASSERT_EQ(now() - released, game::BallScript::pickupCooldown);
+    ASSERT_EQ(now() - released, game::MatchBall::pickupCooldown);
     ball.setOwnerIfPossible(&player);
     EXPECT_EQ(ball.ownerPlayer, nullptr);
 
@@ -57,7 +57,7 @@ TEST_F(BallOwnership, TackleWaitsMoreThanTwoSecondsAfterTheReleaseNotThePickup) 
     ASSERT_EQ(ball.ownerPlayer, &player);
 
     step(framesPerSecond / 2);
-    ASSERT_EQ(now() - released, game::BallScript::stealCooldown);
+    ASSERT_EQ(now() - released, game::MatchBall::stealCooldown);
     ball.isKicked = true;
     ball.setOwner(&striker);
     EXPECT_EQ(ball.ownerPlayer, &player);
@@ -76,7 +76,7 @@ TEST_F(BallOwnership, StolenBallStaysForTwoSeconds) {
     const float stolen = now();
 
     step(2 * framesPerSecond);
-    ASSERT_EQ(now() - stolen, game::BallScript::stealCooldown);
+    ASSERT_EQ(now() - stolen, game::MatchBall::stealCooldown);
     ball.setOwner(&player);
     EXPECT_EQ(ball.ownerPlayer, &striker);
 

@@ -22,7 +22,7 @@ TEST_F(BallPlacement, BallRestsOnTheCentreSpotForEveryoneToFind) {
 
 TEST_F(BallPlacement, BallIsBuiltOnTheObjectTheMakerGives) {
     platform::GameObject* made = nullptr;
-    game::BallScript& kitBall = game::placeBall(engine, [&](platform::Engine& e) -> platform::GameObject& {
+    game::MatchBall& kitBall = game::placeBall(engine, [&](platform::Engine& e) -> platform::GameObject& {
         made = &e.createObject("BallModel");
         return *made;
     });
@@ -41,7 +41,7 @@ TEST_F(BallPlacement, KicksGiveFootballSpeeds) {
     step(framesPerSecond);
     body.addImpulse({1200, 0, 0});
     step();
-    EXPECT_NEAR(body.velocity().magnitude(), game::BallScript::maximumSpeed, 1e-3f);
+    EXPECT_NEAR(body.velocity().magnitude(), game::MatchBall::maximumSpeed, 1e-3f);
     step(10 * framesPerSecond);
     EXPECT_GT(ballPosition().x, 20);
     EXPECT_LT(ballPosition().x, 35);

@@ -1,7 +1,7 @@
 #include "GoalsFixture.h"
 
 #include "ball/BallPlacement.h"
-#include "ball/BallScript.h"
+#include "ball/MatchBall.h"
 #include "content/scenes/CelebrationPlacement.h"
 #include "ball/GoalCelebration.h"
 #include "content/scenes/GoalPlacement.h"
@@ -9,6 +9,7 @@
 #include "ball/NetBallFollower.h"
 #include "ball/ComputerGoalTrigger.h"
 #include "ball/HumanGoalTrigger.h"
+#include "match/MatchScoreDisplay.h"
 #include "content/stadium/GoalBuilder.h"
 #include "match/ComputerKickOffTaker.h"
 #include "match/MatchDialogs.h"
@@ -74,7 +75,7 @@ protected:
     int roars() const { return timesPlayed("roar"); }
 
     platform::GameObject& pitch = engine.createObject("Pitch");
-    game::BallScript& ball = game::placeBall(engine);
+    game::MatchBall& ball = game::placeBall(engine);
     platform::Rigidbody& ballBody = *ball.gameObject().getComponent<platform::Rigidbody>();
     content::GoalParts humansGoal = content::GoalBuilder::build(engine, nullptr, -1);
     content::GoalParts computersGoal = content::GoalBuilder::build(engine, nullptr, 1);
@@ -93,9 +94,18 @@ struct CountingKickOffTaker : platform::Behaviour, game::ComputerKickOffTaker {
     void setKickOffHome(platform::Vec3) override {}
 };
 
+namespace {
+struct CountingScoreDisplay : game::MatchScoreDisplay {
+    int refreshes = 0;
+    void refreshTeamsAndScore() override { ++refreshes; }
+};
+}  // namespace
+
 TEST_F(GoalTriggerTest, AGoalByTheHumanCountsAtOnePointTwoAndTheComputerKicksOffAtEightPointTwo) {
     auto& striker = engine.createObject(game::ObjectNames::computerPlayer).addComponent<CountingKickOffTaker>();
     goals.opponentGoalTrigger->kickOffTaker = &striker;
+    CountingScoreDisplay display;
+    goals.opponentGoalTrigger->buttonActions = &display;
     ASSERT_TRUE(game::HumanKickOff::humanKicksOff);
     const float t = shootAt(1);
     EXPECT_FALSE(match().periodIsRunning);
@@ -107,10 +117,12 @@ TEST_F(GoalTriggerTest, AGoalByTheHumanCountsAtOnePointTwoAndTheComputerKicksOff
 
     runUntil(t + 1.15f);
     EXPECT_EQ(match().playerTeamGoals, 0);
+    EXPECT_EQ(display.refreshes, 0);
     // The shot ended in the net.
     EXPECT_LT(ball.transform().position().x, 55 + 2.1f);
     ASSERT_TRUE(stepUntil([] { return match().playerTeamGoals == 1; }, 0.2f));
     EXPECT_NEAR(now() - t, 1.2f, 2 * frame);
+    EXPECT_EQ(display.refreshes, 1) << "the panels show the new score";
     EXPECT_FALSE(goals.computerGoalCamera->activeSelf());
     EXPECT_TRUE(celebratingModel(0).activeSelf());
     EXPECT_FALSE(celebratingModel(1).activeSelf());
@@ -145,18 +157,30 @@ TEST_F(GoalTriggerTest, AHalfThatEndsBeforeTheKickOffLeavesPlayStopped) {
 }
 
 // A second entry of the computer's goal counts as another goal only if it is counted more
-// than a second after the first.
+// than a second after the first. A refused count changes nothing: it leaves the goal camera
+// as it finds it and restarts nothing, so the striker kicks off once.
 class ComputersGoalGuard : public GoalTriggerTest, public ::testing::WithParamInterface<std::pair<float, int>> {};
 
 TEST_P(ComputersGoalGuard, CountsASecondEntryOnlyMoreThanASecondLater) {
     const auto [gap, goalsCounted] = GetParam();
+    auto& striker = engine.createObject(game::ObjectNames::computerPlayer).addComponent<CountingKickOffTaker>();
+    goals.opponentGoalTrigger->kickOffTaker = &striker;
     const float t = putInto(1);
     takeOut();
     runUntil(t + gap);
-    putInto(1);
-    runFor(2);
+    const float second = putInto(1);
+    takeOut();
+    // Up on the screen when the second count comes, whatever put it there.
+    runUntil(second + 1.1f);
+    goals.computerGoalCamera->setActive(true);
+    runUntil(second + 1.3f);
     EXPECT_EQ(match().playerTeamGoals, goalsCounted);
+    EXPECT_EQ(goals.computerGoalCamera->activeSelf(), goalsCounted == 1) << "a counted goal takes the camera down";
     EXPECT_EQ(roars(), 2);
+
+    runUntil(second + 8.5f);
+    EXPECT_EQ(striker.passes, goalsCounted);
+    EXPECT_TRUE(match().playIsLive);
 }
 
 INSTANTIATE_TEST_SUITE_P(Gaps, ComputersGoalGuard,
@@ -167,6 +191,8 @@ TEST_F(GoalTriggerTest, AGoalByTheComputerCountsAtOneAndWakesTheHumansKickOffTak
     auto& kickOff = taker.addComponent<game::HumanKickOff>();
     kickOff.setEnabled(false);
     goals.playerGoalTrigger->kickOffTakerObject = taker;
+    CountingScoreDisplay display;
+    goals.playerGoalTrigger->buttonActions = &display;
     game::HumanKickOff::humanKicksOff = false;
     const float t = shootAt(-1);
     EXPECT_FALSE(match().periodIsRunning);
@@ -177,6 +203,7 @@ TEST_F(GoalTriggerTest, AGoalByTheComputerCountsAtOneAndWakesTheHumansKickOffTak
 
     ASSERT_TRUE(stepUntil([] { return match().opponentTeamGoals == 1; }, 1.2f));
     EXPECT_NEAR(now() - t, 1.0f, 2 * frame);
+    EXPECT_EQ(display.refreshes, 1) << "the panels show the new score";
     EXPECT_FALSE(goals.humanGoalCamera->activeSelf());
     EXPECT_TRUE(celebratingModel(1).activeSelf());
     EXPECT_FALSE(celebratingModel(0).activeSelf());

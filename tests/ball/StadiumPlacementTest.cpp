@@ -2,7 +2,7 @@
 
 #include "ball/Spectator.h"
 #include "ball/BallPlacement.h"
-#include "ball/BallScript.h"
+#include "ball/MatchBall.h"
 #include "ball/BallStopPlacement.h"
 #include "ball/BallStop.h"
 #include "content/scenes/CrowdPlacement.h"
@@ -24,7 +24,7 @@ protected:
     }
 
     content::Stadium stadium = content::StadiumBuilder::build(engine);
-    game::BallScript& ball = game::placeBall(engine);
+    game::MatchBall& ball = game::placeBall(engine);
     platform::Rigidbody& ballBody = *ball.gameObject().getComponent<platform::Rigidbody>();
     game::MatchDialogs dialogs;
 };

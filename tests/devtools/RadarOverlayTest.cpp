@@ -126,3 +126,35 @@ TEST_F(RadarOverlayTest, ThePitchHasItsOutlineAndHalfwayLine) {
     EXPECT_EQ(fullHeightLines, 3);  // both goal lines and the halfway line
     EXPECT_TRUE(halfway);
 }
+
+// The kits change from match to match, so the colours are asked for every frame; a side whose
+// source has nothing to say shows in its stand-in colour. Every player's dot has a dark rim,
+// or a green shirt would vanish into the grass.
+TEST_F(RadarOverlayTest, EachSideShowsInItsShirtColourRingedInDark) {
+    const Color yellow{1.0f, 0.85f, 0.1f}, green{0.1f, 0.5f, 0.2f};
+    std::optional<Color> computerShirt;
+    radar.humanShirtColor = [&] { return std::optional<Color>(yellow); };
+    radar.computerShirtColor = [&] { return computerShirt; };
+    place("p1", game::SceneTags::humanPlayer, {-10, 0, 5});
+    place("p2", game::SceneTags::humanPlayer, {10, 0, -5});
+    place("striker", game::SceneTags::computerStriker, {-5, 0, 0});
+    place(game::ObjectNames::ball, game::SceneTags::matchBall, {11, 0, 0});
+
+    step();
+    EXPECT_EQ(dots(yellow).size(), 2u);
+    EXPECT_TRUE(dots(radar.humanColor).empty());
+    EXPECT_EQ(dots(radar.computerColor).size(), 1u) << "no shirt colour yet";
+
+    computerShirt = green;
+    step();
+    const std::vector<Rect> computer = dots(green);
+    ASSERT_EQ(computer.size(), 1u);
+    EXPECT_TRUE(dots(radar.computerColor).empty());
+
+    const std::vector<Rect> rims = dots(radar.dotRimColor);
+    ASSERT_EQ(rims.size(), 3u) << "one for each player, none for the ball";
+    const Rect& rim = rims.back();
+    EXPECT_GT(rim.width, computer[0].width);
+    EXPECT_NEAR(rim.center().x, computer[0].center().x, 1e-3f);
+    EXPECT_NEAR(rim.center().y, computer[0].center().y, 1e-3f);
+}

@@ -21,15 +21,37 @@ TEST_F(ControlledPlayerTest, TheNearestToTheBallIsControlledAndTheAskerKeepsATie
     for (Player* asker : {&a, &b, &c}) EXPECT_EQ(asker->controllablePlayer(), &b.transform());
 }
 
-TEST_F(ControlledPlayerTest, TheHolderIsControlledEvenWithATeamMateCloserToTheBall) {
+// Were the nearer mate to take himself for the controlled player too, he would run at a ball
+// he cannot take while the holder, with the stick left to the other, stood still.
+TEST_F(ControlledPlayerTest, TheHolderIsControlledForEveryoneEvenWithATeamMateCloserToTheBall) {
     Player& holder = addPlayer({0, 0, 0});
     Player& mate = addPlayer({0.6f, 0, 0});
+    platform::GameObject& statue = addStatue({0.55f, 0, 0.1f});
     startScene();
     giveBall(holder.gameObject());
     ball.transform().setPosition({0.5f, 0, 0});
 
     EXPECT_EQ(holder.controllablePlayer(), &holder.transform());
-    EXPECT_EQ(mate.controllablePlayer(), &mate.transform()) << "the mate does not hold it and is nearest";
+    EXPECT_EQ(mate.controllablePlayer(), &holder.transform()) << "the mate is nearer but does not hold it";
+    giveBall(statue);
+    EXPECT_EQ(holder.controllablePlayer(), &statue.transform()) << "any team-mate with the ball";
+    EXPECT_EQ(mate.controllablePlayer(), &statue.transform());
+
+    const Vec3 mateAt = mate.transform().position();
+    giveBall(holder.gameObject());
+    step(30);
+    EXPECT_EQ(mate.transform().position(), mateAt) << "the mate does not chase his holder's ball";
+}
+
+TEST_F(ControlledPlayerTest, ABallWithTheOtherSideLeavesTheNearestControlled) {
+    Player& near = addPlayer({2, 0, 0});
+    Player& far = addPlayer({-10, 0, 0});
+    platform::GameObject& opponent = addOpponent({0, 0, 0});
+    startScene();
+    giveBall(opponent);
+    ball.transform().setPosition({0.5f, 0, 0});
+    EXPECT_EQ(near.controllablePlayer(), &near.transform());
+    EXPECT_EQ(far.controllablePlayer(), &near.transform());
 }
 
 TEST_F(ControlledPlayerTest, ALooseBallIsPickedUpFromCloserThanThree) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ball/BallScript.h"
+#include "ball/MatchBall.h"
 #include "hud_audio/SoundFixture.h"
 #include "human_team/Player.h"
 #include "match/ClipNames.h"
@@ -95,8 +95,8 @@ protected:
 
     // Straight into someone's feet, as the ball's owner, at rest.
     void giveBall(platform::GameObject& holder) {
-        ballScript.ownerPlayer = &holder.transform();
-        ballScript.lastOwnerTag = holder.tag();
+        matchBall.ownerPlayer = &holder.transform();
+        matchBall.lastOwnerTag = holder.tag();
         body.setVelocity({});
     }
 
@@ -105,12 +105,12 @@ protected:
     // go, since nothing in a match ever removes the player who holds it.
     void removeFromPitch(platform::GameObject& object) {
         object.setActive(false);
-        if (ballScript.ownerPlayer == &object.transform()) ballScript.ownerPlayer = nullptr;
+        if (matchBall.ownerPlayer == &object.transform()) matchBall.ownerPlayer = nullptr;
         engine.destroy(object);
     }
 
     void putBall(platform::Vec3 position) {
-        ballScript.ownerPlayer = nullptr;
+        matchBall.ownerPlayer = nullptr;
         ball.transform().setPosition(position);
     }
 
@@ -132,7 +132,7 @@ protected:
 
     // Steps frame by frame until the ball has left its holder, at most a second.
     void stepUntilBallIsFree() {
-        for (int i = 0; i < 60 && ballScript.ownerPlayer; ++i) step();
+        for (int i = 0; i < 60 && matchBall.ownerPlayer; ++i) step();
     }
 
     platform::Vec3 ballVelocity() const { return body.velocity(); }
@@ -140,7 +140,7 @@ protected:
     platform::Input& input = engine.addSystem<platform::Input>();
     platform::Gui& gui = engine.addSystem<platform::Gui>(engine, input);
     platform::GameObject& ball = makeBall();
-    game::BallScript& ballScript = *ball.getComponent<game::BallScript>();
+    game::MatchBall& matchBall = *ball.getComponent<game::MatchBall>();
     platform::Rigidbody& body = *ball.getComponent<platform::Rigidbody>();
     platform::TouchJoystick& joystick = makeJoystick();
     platform::GameObject& highlight = engine.createObject(game::ObjectNames::highlight);
@@ -152,7 +152,7 @@ private:
         platform::GameObject& object = engine.createObject(game::ObjectNames::ball);
         object.setTag(game::SceneTags::matchBall);
         object.addComponent<platform::Rigidbody>().setMass(ballMass);
-        object.addComponent<game::BallScript>();
+        object.addComponent<game::MatchBall>();
         return object;
     }
 

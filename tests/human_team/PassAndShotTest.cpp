@@ -49,7 +49,7 @@ TEST_F(PassAndShotTest, TheMostAdvancedTeamMateBetweenTwoAndEightyAwayReceives) 
             EXPECT_NEAR(impulse.magnitude(), to.magnitude() * 95.0f, 0.05f) << "95 per unit of distance";
             EXPECT_GT(Vec3::dot(impulse.normalized(), to.normalized()), 0.99999f);
             EXPECT_GT(Vec3::dot(passer.transform().forward(), to.normalized()), 0.99999f) << "turned to him";
-            EXPECT_FALSE(ballScript.isKicked) << "a ground pass is not a shot";
+            EXPECT_FALSE(matchBall.isKicked) << "a ground pass is not a shot";
             EXPECT_EQ(timesPlayed("kick"), kicksBefore + 1);
         } else {
             EXPECT_TRUE(holds(passer)) << "nothing happens";
@@ -110,7 +110,7 @@ TEST_F(PassAndShotTest, AShotRisesFifteenDegreesFromTheButtonAndFourAndAHalfFrom
         EXPECT_GT(v.x, 0.0f);
         // The meter stops once the ball has gone, so what it shows is what was kicked.
         EXPECT_NEAR(v.magnitude() * ballMass, shooter.shotPower, 0.05f);
-        EXPECT_TRUE(ballScript.isKicked);
+        EXPECT_TRUE(matchBall.isKicked);
         EXPECT_FLOAT_EQ(shooter.progress, 0.0f);
         removeFromPitch(shooter.gameObject());
         step();
@@ -123,8 +123,8 @@ TEST_F(PassAndShotTest, TheMeterDrainsAScriptedShotDuringItsWait) {
     giveBall(shooter.gameObject());
     shooter.shootBall(2500);
     stepUntilBallIsFree();
-    // Two GUI passes in each of the 17 frames before the kick's.
-    EXPECT_NEAR(shooter.shotPower, 2500.0f - 34 * 10.1f, 0.01f);
+    // 1212 a second through the 17 frames before the kick's.
+    EXPECT_NEAR(shooter.shotPower, 2500.0f - 17 * 1212.0f / 60, 0.01f);
 }
 
 TEST_F(PassAndShotTest, AShotAbove3000GetsAnExtraLiftOf200) {
@@ -172,7 +172,7 @@ TEST_F(PassAndShotTest, ALoftedPassWithNobodyToReceiveItOnlyRises) {
 
     const Vec3 impulse = ballVelocity() * ballMass;
     EXPECT_NEAR(Vec3::distance(impulse, ball.transform().up() * 500.0f), 0.0f, 0.05f);
-    EXPECT_TRUE(ballScript.isKicked);
+    EXPECT_TRUE(matchBall.isKicked);
     EXPECT_FLOAT_EQ(passer.progress, 0.0f);
 }
 

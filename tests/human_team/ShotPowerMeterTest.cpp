@@ -3,6 +3,8 @@
 
 #include "human_team/ShotPowerBands.h"
 
+#include <cmath>
+
 using game::Player;
 using game::ShotPowerBands;
 
@@ -41,14 +43,52 @@ TEST_F(ShotPowerMeterTest, EachSegmentLightsInsideItsOpenBand) {
     }
 }
 
-TEST_F(ShotPowerMeterTest, HoldingTheShootButtonChargesFivePerGuiPassUpTo4000) {
+// The same hold gives the same power at any frame rate, and a finger dragged on the pitch,
+// which adds a GUI pass to every frame, changes nothing.
+TEST_F(ShotPowerMeterTest, TheMeterChargesAndDrainsByTheSecondAtAnyFrameRate) {
+    struct Case {
+        int framesPerSecond;
+        bool fingerOnThePitch;
+    };
+    for (const Case c : {Case{20, false}, Case{60, false}, Case{144, false}, Case{60, true}, Case{144, true}}) {
+        SCOPED_TRACE(testing::Message() << c.framesPerSecond << " fps" << (c.fingerOnThePitch ? ", dragging" : ""));
+        player.shotPower = Player::restingShotPower;
+        if (c.fingerOnThePitch) pressOnThePitch(1);
+        int dragged = 0;
+        const auto hold = [&](float seconds) {
+            const int frames = static_cast<int>(std::lround(seconds * static_cast<float>(c.framesPerSecond)));
+            for (int i = 0; i < frames; ++i) {
+                if (c.fingerOnThePitch) input.moveTouch(1, {600.0f + static_cast<float>(++dragged % 50), 500});
+                engine.step(1.0f / static_cast<float>(c.framesPerSecond));
+            }
+        };
+
+        player.shootButtonPressed = true;
+        hold(2.5f);
+        EXPECT_NEAR(player.shotPower, 120 + 2.5f * 600, 0.5f) << "600 a second";
+        EXPECT_EQ(shownSegments(), (std::vector<int>{1, 2, 3, 4, 5}));
+        EXPECT_FLOAT_EQ(slider.value(), player.shotPower);
+        hold(5);
+        EXPECT_FLOAT_EQ(player.shotPower, Player::fullShotPower) << "it stops at full power";
+        EXPECT_EQ(shownSegments().size(), 10u);
+
+        player.shootButtonPressed = false;
+        hold(1);
+        EXPECT_NEAR(player.shotPower, 4000 - 1212, 0.5f) << "1212 a second";
+        EXPECT_TRUE(shownSegments().empty());
+        hold(3);
+        EXPECT_FLOAT_EQ(player.shotPower, Player::restingShotPower) << "it rests at 120";
+        if (c.fingerOnThePitch) input.releaseTouch(1);
+        step();
+    }
+}
+
+TEST_F(ShotPowerMeterTest, SegmentsLightOnTheWayUpAndStayLitWhileTheButtonIsHeld) {
     player.shotPower = 115;
     player.shootButtonPressed = true;
-    // No finger on the screen: two GUI passes a frame, layout and repaint.
     step();
     EXPECT_FLOAT_EQ(player.shotPower, 125);
     EXPECT_EQ(shownSegments(), std::vector<int>{1}) << "from 120";
-    EXPECT_FLOAT_EQ(slider.value(), 125);
 
     step(267);  // to 2795
     EXPECT_EQ(shownSegments(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7})) << "shown segments stay shown";
@@ -58,34 +98,15 @@ TEST_F(ShotPowerMeterTest, HoldingTheShootButtonChargesFivePerGuiPassUpTo4000) {
     EXPECT_EQ(shownSegments().size(), 9u);
     step();  // to 3205
     EXPECT_EQ(shownSegments().size(), 10u);
-
-    step(100);
-    EXPECT_FLOAT_EQ(player.shotPower, 4000);
-    EXPECT_FLOAT_EQ(slider.value(), 4000);
 }
 
-TEST_F(ShotPowerMeterTest, LettingGoHidesTheSegmentsAndDrainsPerGuiPassToRest) {
-    player.shotPower = 115;
+TEST_F(ShotPowerMeterTest, AGameSlowedOrSpedUpLeavesTheFeelOfTheHoldAsItIs) {
+    engine.clock().setTimeScale(0.5f);
+    player.shotPower = Player::restingShotPower;
     player.shootButtonPressed = true;
-    step(30);
-    ASSERT_EQ(shownSegments(), (std::vector<int>{1, 2}));
-
-    player.shootButtonPressed = false;
-    step();
-    EXPECT_TRUE(shownSegments().empty());
-    EXPECT_NEAR(player.shotPower, 415 - 2 * 10.1f, 1e-3f);
-
-    // A finger going down adds a GUI pass to its frame.
-    const float before = player.shotPower;
-    pressOnThePitch(1);
-    step();
-    EXPECT_NEAR(player.shotPower, before - 3 * 10.1f, 1e-3f);
-    EXPECT_FLOAT_EQ(slider.value(), player.shotPower);
-    input.releaseTouch(1);
-
-    step(400);
-    EXPECT_GT(player.shotPower, 109.9f - 1e-3f);
-    EXPECT_LE(player.shotPower, 120.0f);
+    step(60);
+    EXPECT_NEAR(player.shotPower, 720, 0.5f) << "a second of real time";
+    engine.clock().setTimeScale(1);
 }
 
 TEST_F(ShotPowerMeterTest, TheMeterRestsWhileThePlayerIsWithoutTheBall) {

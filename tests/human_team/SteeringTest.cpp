@@ -102,3 +102,40 @@ TEST_F(SteeringTest, TenSecondsOfSprintPerSceneAndNeverMore) {
     EXPECT_TRUE(player.sprintButtonPressed);
     EXPECT_EQ(player.moveSpeed, Player::walkSpeed) << "stamina does not come back";
 }
+
+// The walls round the pitch stop only the ball: a player steered on into one stops a unit short
+// of it, so the ball he carries half a unit ahead stays in the stadium.
+TEST_F(SteeringTest, APlayerSteeredIntoTheWallsStopsAUnitShortOfThem) {
+    struct Case {
+        const char* name;
+        Vec3 from;
+        Vec2 stick;
+        Vec3 stopsAt;
+    };
+    const Case cases[] = {
+        {"behind the computer's goal", {58, 0, 3}, {1, 0}, {60, 0, 3}},
+        {"behind the human's goal", {-58, 0, -3}, {-1, 0}, {-60, 0, -3}},
+        {"along a touch line", {10, 0, 40}, {0, 1}, {10, 0, 42}},
+        {"the other touch line", {-10, 0, -40}, {0, -1}, {-10, 0, -42}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetRun();
+        Player& player = addPlayer(c.from);
+        startScene();
+        giveBall(player.gameObject());
+        deflect(c.stick);
+        step(120);
+        // The first frame's step goes along the facing the player had, +z.
+        const Vec3 at = player.transform().position();
+        EXPECT_NEAR(at.x, c.stopsAt.x, 0.1f);
+        EXPECT_NEAR(at.z, c.stopsAt.z, 0.1f);
+        EXPECT_TRUE(std::fabs(at.x) == Player::furthestAlong || std::fabs(at.z) == Player::furthestAcross);
+        EXPECT_TRUE(holds(player));
+        EXPECT_LT(std::fabs(ball.transform().position().x), 61.0f);
+        EXPECT_LT(std::fabs(ball.transform().position().z), 43.0f);
+        deflect({});
+        removeFromPitch(player.gameObject());
+        step();
+    }
+}

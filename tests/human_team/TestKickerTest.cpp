@@ -33,11 +33,11 @@ protected:
 
     void stepWatchingKicks(int frames) {
         for (int i = 0; i < frames; ++i) {
-            const float freedBefore = ballScript.lastTime;
+            const float freedBefore = matchBall.lastTime;
             const Vec3 velocityBefore = ballVelocity();
             step();
             ++frameNumber;
-            if (ballScript.lastTime != freedBefore)
+            if (matchBall.lastTime != freedBefore)
                 kicks.push_back({frameNumber, (ballVelocity() - velocityBefore) * ballMass});
         }
     }
@@ -73,7 +73,7 @@ TEST_F(TestKickerTest, HoldingKStartsAShotEveryFrameAndEachKicksThreeTenthsOfASe
             EXPECT_NEAR(kicks[k].impulse.magnitude(), 0.0f, 1e-3f);
         }
     }
-    EXPECT_TRUE(ballScript.isKicked);
+    EXPECT_TRUE(matchBall.isKicked);
     EXPECT_FLOAT_EQ(kicker.progress, 0.0f);
 }
 
@@ -88,9 +88,9 @@ TEST_F(TestKickerTest, AShotPlaysTheShotClipAndKicksTheBallOutOfAPlayersFeet) {
     EXPECT_TRUE(clipsOf(kicker.gameObject()).isPlaying(game::OutfieldClipNames::shot));
     EXPECT_FLOAT_EQ(kicker.progress, 0.3f);
     step(17);
-    EXPECT_EQ(ballScript.ownerPlayer, &holder.transform()) << "the foot has not met the ball yet";
+    EXPECT_EQ(matchBall.ownerPlayer, &holder.transform()) << "the foot has not met the ball yet";
     step();
-    EXPECT_EQ(ballScript.ownerPlayer, nullptr);
+    EXPECT_EQ(matchBall.ownerPlayer, nullptr);
     EXPECT_NEAR(ballVelocity().magnitude() * ballMass, 1500.0f, 0.05f);
 }
 

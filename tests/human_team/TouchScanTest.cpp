@@ -139,7 +139,7 @@ TEST_F(TouchScanTest, ATackleTheBallRefusesStillCountsAsAnAttempt) {
     step(120);
     giveBall(holder);
     // The ball changed hands by a tackle a moment ago: it will not change again for 2 seconds.
-    ballScript.lastTime = engine.clock().time();
+    matchBall.lastTime = engine.clock().time();
     press(0, player.tackleButtonRect);
     step();
     input.releaseTouch(0);
@@ -148,4 +148,60 @@ TEST_F(TouchScanTest, ATackleTheBallRefusesStillCountsAsAnAttempt) {
     EXPECT_TRUE(clipsOf(holder).isPlaying(game::OutfieldClipNames::slideTackle));
     EXPECT_FALSE(holds(player));
     EXPECT_FLOAT_EQ(player.lastTackleTime, engine.clock().time());
+}
+
+// The released pass finger ends the scan: read on, it would start a shot too, since a kick is
+// pending while the pass waits for the foot.
+TEST_F(TouchScanTest, APassReleaseEndsTheScanWithOnePassAndNoShot) {
+    Player& player = addPlayer({0, 0, 0});
+    addStatue({20, 0, 0});
+    startScene();
+    giveBall(player.gameObject());
+    const int kicksBefore = timesPlayed("kick");
+    press(0, player.passButtonRect);
+    step();
+    input.releaseTouch(0);
+    step();
+    EXPECT_TRUE(clipsOf(player.gameObject()).isPlaying(game::OutfieldClipNames::pass));
+    EXPECT_FALSE(clipsOf(player.gameObject()).isPlaying(game::OutfieldClipNames::shot));
+    stepUntilBallIsFree();
+    step(30);
+
+    EXPECT_FALSE(holds(player));
+    EXPECT_EQ(timesPlayed("kick"), kicksBefore + 1) << "one kick, the pass's";
+    EXPECT_FALSE(matchBall.isKicked) << "a ground pass, not a shot";
+    EXPECT_GT(ballVelocity().x, 0.0f) << "toward the team-mate";
+    EXPECT_NEAR(ballVelocity().y, 0.0f, 1e-3f) << "no shot's lift";
+}
+
+// A keeper's hand keeps the ball through a stop of play, so only the check of live play stands
+// between a tackle and the ball; in live play the same tackle takes it.
+TEST_F(TouchScanTest, ATackleIsRefusedWhilePlayIsNotLive) {
+    for (const bool live : {false, true}) {
+        SCOPED_TRACE(live ? "live play" : "play stopped");
+        resetRun();
+        // Facing the tackler, so that in live play the ball sits between them and he need not run.
+        platform::GameObject& hand = engine.createObject("KeeperHand");
+        hand.setTag(game::SceneTags::hand);
+        hand.transform().setEulerAngles({0, 90, 0});
+        Player& player = addPlayer({0.9f, 0, 0});
+        startScene();
+        giveBall(hand);
+        match().playIsLive = live;
+        press(0, player.tackleButtonRect);
+        step();
+        const float lastBefore = engine.clock().time() - 2 * Player::secondsBetweenTackles;
+        player.lastTackleTime = lastBefore;
+        input.releaseTouch(0);
+        step();
+
+        EXPECT_FALSE(player.tackleButtonPressed);
+        EXPECT_EQ(holds(player), live);
+        EXPECT_EQ(player.lastTackleTime != lastBefore, live);
+        match().playIsLive = true;
+        removeFromPitch(player.gameObject());
+        matchBall.ownerPlayer = nullptr;
+        engine.destroy(hand);
+        step();
+    }
 }

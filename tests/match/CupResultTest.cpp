@@ -48,6 +48,8 @@ TEST_F(CupResultTest, TheEndOfACupMatchRecordsItAndMovesTheCupOn) {
         {"a loss in the last group match", 3, 1, 3, 4, "", 0, false},
         {"a draw in a group match", 1, 1, 1, 2, "", 0, false},
         {"a win in a knock-out match", 4, 2, 1, 5, "", 0, false},
+        {"a win in the fifth match", 5, 1, 0, 6, "", 0, false},
+        {"a win in the sixth match", 6, 3, 2, 7, "", 0, false},
         {"a draw in a knock-out match", 4, 1, 1, 4, CupResult::lostMessage, 1, true},
         {"a loss in the final", 7, 0, 1, 7, CupResult::lostMessage, 1, true},
         {"a win in the final", 7, 3, 0, 8, CupResult::wonMessage, 0, true},

@@ -1,5 +1,7 @@
 #include "MatchFixture.h"
 
+#include "match/AdvertService.h"
+#include "match/MatchScoreDisplay.h"
 #include "match/PlayerControls.h"
 
 #include "platform/audio/AudioSource.h"
@@ -134,4 +136,37 @@ TEST_F(HalfEndTest, LeavingTheSceneStopsTheCrowd) {
     ASSERT_TRUE(AudioManager::instance->onMatchStart->isPlaying());
     removeHalf(half);
     EXPECT_FALSE(AudioManager::instance->onMatchStart->isPlaying());
+}
+
+namespace {
+struct CountingDisplay : game::MatchScoreDisplay {
+    int refreshes = 0;
+    void refreshTeamsAndScore() override { ++refreshes; }
+};
+
+struct CountingAdverts : game::AdvertService {
+    CountingAdverts() { setCurrent(this); }
+    ~CountingAdverts() override { setCurrent(nullptr); }
+    void showVideoOrInterstitial() override { ++videos; }
+    void showBannerAtTopCenter() override { ++topBanners; }
+    void showBannerAtBottomCenter() override {}
+    void hideBanner() override {}
+    void showExitSplashAndQuit() override {}
+    int videos = 0;
+    int topBanners = 0;
+};
+}  // namespace
+
+// The end-of-half step runs every frame: the panels are refreshed each time, the advert only
+// once per half.
+TEST_F(HalfEndTest, TheEndOfAHalfRefreshesTheTeamsAndScoreAndShowsOneAdvert) {
+    CountingDisplay display;
+    CountingAdverts adverts;
+    MatchClock& half = startLiveHalf();
+    half.buttonActions = &display;
+    runToFullTime();
+    step(10);
+    EXPECT_GE(display.refreshes, 10);
+    EXPECT_EQ(adverts.videos, 1);
+    EXPECT_EQ(adverts.topBanners, 1);
 }

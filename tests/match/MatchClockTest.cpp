@@ -15,6 +15,7 @@ TEST_F(MatchClockTest, SceneStartResetsTheHalf) {
     match().gameTime = 900;
     match().playIsLive = true;
     match().computerThrowIn = true;
+    match().humanThrowIn = true;
     match().playerTeamGoals = 2;
     match().opponentTeamGoals = 1;
     MatchClock& half = placeHalf(false);
@@ -27,6 +28,7 @@ TEST_F(MatchClockTest, SceneStartResetsTheHalf) {
     EXPECT_EQ(match().gameTime, 0);
     EXPECT_FALSE(match().playIsLive);
     EXPECT_FALSE(match().computerThrowIn);
+    EXPECT_FALSE(match().humanThrowIn);
     EXPECT_EQ(match().playerTeamGoals, 0);
     EXPECT_EQ(match().opponentTeamGoals, 0);
     EXPECT_FALSE(dialogs.halfTimeDialog->activeSelf());

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ball/BallPlacement.h"
-#include "ball/BallScript.h"
+#include "ball/MatchBall.h"
 #include "content/models/GoalkeeperModel.h"
 #include "content/models/PlayerSkeleton.h"
 #include "match/ClipNames.h"
@@ -69,7 +69,7 @@ protected:
     platform::Engine engine;
     platform::PhysicsWorld& physics = engine.addSystem<platform::PhysicsWorld>();
     platform::GameObject& pitch = engine.createObject("Pitch");
-    game::BallScript& ball = game::placeBall(engine);
+    game::MatchBall& ball = game::placeBall(engine);
     platform::Rigidbody& body = *ball.gameObject().getComponent<platform::Rigidbody>();
     platform::GameObject* keeperObject = nullptr;
     game::Goalkeeper* keeper = nullptr;

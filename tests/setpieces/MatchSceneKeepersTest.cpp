@@ -1,4 +1,4 @@
-#include "ball/BallScript.h"
+#include "ball/MatchBall.h"
 #include "ball/ComputerGoalTrigger.h"
 #include "ball/HumanGoalTrigger.h"
 #include "content/scenes/KeeperPlacement.h"
@@ -56,7 +56,7 @@ protected:
         step(2);
         ball = engine.findWithTag(game::SceneTags::matchBall);
         ASSERT_NE(ball, nullptr);
-        script = ball->getComponent<game::BallScript>();
+        script = ball->getComponent<game::MatchBall>();
     }
     void step(int frames) {
         for (int i = 0; i < frames; ++i) engine.step(1.0f / 60);
@@ -91,7 +91,7 @@ protected:
     TempFolder folder;
     Engine engine;
     GameObject* ball = nullptr;
-    game::BallScript* script = nullptr;
+    game::MatchBall* script = nullptr;
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/pictures/ControlPictures.h"
+#include "content/pictures/MenuPictures.h"
 #include "content/pictures/TeamPictures.h"
 #include "content/sounds/SoundKit.h"
 #include "content/teams/TeamTable.h"
@@ -11,8 +12,8 @@
 namespace content {
 
 // Everything the scenes share that is costly to make: the sounds, the teams' pictures and
-// the controls' pictures, made once on first use and kept for the run, so reloading the
-// match scene for the second half makes nothing again.
+// the pictures of the controls and the menus, made once on first use and kept for the run,
+// so reloading the match scene for the second half makes nothing again.
 class ContentKit {
 public:
     static const ContentKit& shared();
@@ -21,6 +22,7 @@ public:
     const SoundKit& sounds() const { return sounds_; }
     const TeamPictures& teamPictures() const { return *teamPictures_; }
     const ControlPictures& controls() const { return controls_; }
+    const MenuPictures& menus() const { return menus_; }
 
 private:
     ContentKit();
@@ -28,6 +30,7 @@ private:
     SoundKit sounds_;
     std::unique_ptr<TeamPictures> teamPictures_;
     ControlPictures controls_;
+    MenuPictures menus_;
 };
 
 }  // namespace content

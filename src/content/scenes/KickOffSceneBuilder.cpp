@@ -5,13 +5,16 @@
 #include "content/scenes/ContentKit.h"
 #include "content/models/PlayerModel.h"
 #include "content/scenes/KitDressing.h"
+#include "content/scenes/MenuScreen.h"
 #include "content/scenes/ScoreBarPictures.h"
 #include "content/scenes/SceneSound.h"
 #include "content/stadium/PitchBuilder.h"
 #include "content/stadium/SkyDome.h"
 #include "match/ClipNames.h"
 #include "match/KickOffPlacement.h"
+#include "match/GameManager.h"
 #include "match/SceneTags.h"
+#include "menus/TeamSelection.h"
 #include "platform/animation/ClipPlayer.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
@@ -45,6 +48,26 @@ void placeKitDresser(Engine& engine) {
                                           .keeperKitOf = keeperKitOf});
 }
 
+// Both teams over the players, and the way on to the match or back.
+void placeKickOffControls(Engine& engine) {
+    MenuScreen screen(engine, "KickOffCanvas");
+    const TeamPictures& pictures = ContentKit::shared().teamPictures();
+    const game::GameManager& match = game::GameManager::shared();
+    const struct {
+        int team;
+        float x;
+        const std::string& name;
+    } sides[] = {{game::TeamSelection::humanTeamIndex, 0.3f, match.playerTeamName},
+                 {game::TeamSelection::opponentTeamIndex, 0.7f, match.opponentTeamName}};
+    for (const auto& side : sides) {
+        screen.pictureOfHeight("Flag", screen.canvas(), {side.x, 0.12f}, 90, pictures.of(side.team).flag);
+        screen.text("TeamName", screen.canvas(), {side.x, 0.25f}, {440, 56}, side.name, 40);
+    }
+    screen.text("Versus", screen.canvas(), {0.5f, 0.14f}, {120, 80}, "vs", 52, {1.0f, 0.84f, 0.25f, 1});
+    screen.wideButton("KickOff", screen.canvas(), {0.5f, 0.88f}, "Kick Off", MenuButtonColour::Go);
+    screen.addBackButton();
+}
+
 }  // namespace
 
 void KickOffSceneBuilder::build(Engine& engine) {
@@ -64,6 +87,7 @@ void KickOffSceneBuilder::build(Engine& engine) {
     Camera& camera = cam.addComponent<Camera>();
     camera.setFieldOfView(45);
     camera.setBackgroundColor(SkyDome::clearColor());
+    placeKickOffControls(engine);
 }
 
 }  // namespace content

@@ -3,6 +3,9 @@
 #include "content/models/KitMaterial.h"
 #include "content/scenes/ContentKit.h"
 #include "content/scenes/ScoreBarPictures.h"
+#include "match/GameManager.h"
+#include "menus/TeamNameLabel.h"
+#include "menus/TeamSelection.h"
 
 namespace content {
 
@@ -17,7 +20,21 @@ void KitDressing::dress(platform::Engine& engine, int playerTeam, int computerTe
     ScoreBarPictures::assign(playerTeam, computerTeam);
 }
 
+void KitDressing::chooseDefaultTeamsIfNoneChosen() {
+    game::GameManager& match = game::GameManager::shared();
+    if (match.playerKit || match.opponentKit) return;
+    match.isQuickMatch = true;
+    game::TeamSelection::humanTeamIndex = defaultPlayerTeam;
+    game::TeamSelection::opponentTeamIndex = defaultComputerTeam;
+    const TeamTable& teams = ContentKit::shared().teams();
+    match.playerTeamName = teams.team(defaultPlayerTeam).name;
+    match.playerTeamShortName = game::TeamNameLabel::shortNameOf(match.playerTeamName);
+    match.opponentTeamName = teams.team(defaultComputerTeam).name;
+    match.opponentTeamShortName = game::TeamNameLabel::shortNameOf(match.opponentTeamName);
+}
+
 void KitDressing::dressDefaultIfBare(platform::Engine& engine) {
+    chooseDefaultTeamsIfNoneChosen();
     if (!KitMaterial::of(engine, KitSide::Player, KitWearer::Outfield)->mainTexture())
         dress(engine, defaultPlayerTeam, defaultComputerTeam);
 }

@@ -17,7 +17,11 @@ public:
     static constexpr int defaultComputerTeam = 4;
 
     static void dress(platform::Engine& engine, int playerTeam, int computerTeam);
-    // Dresses the default teams if nothing has dressed the kits yet.
+    // A scene opened straight from the command line, where no menu chose the teams, plays a
+    // quick match of the default teams: their indices and names, as the menus would leave them.
+    static void chooseDefaultTeamsIfNoneChosen();
+    // Chooses the default teams if none were chosen, and dresses them if nothing has dressed
+    // the kits yet.
     static void dressDefaultIfBare(platform::Engine& engine);
 };
 

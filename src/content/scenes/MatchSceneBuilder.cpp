@@ -7,6 +7,7 @@
 #include "content/scenes/GoalPlacement.h"
 #include "content/scenes/KeeperPlacement.h"
 #include "content/scenes/KitDressing.h"
+#include "content/scenes/MatchMenus.h"
 #include "content/scenes/SceneSound.h"
 #include "content/scenes/SetPiecePlacement.h"
 #include "content/scenes/ScoreBarPlacement.h"
@@ -21,9 +22,11 @@
 #include "ball/ComputerGoalTrigger.h"
 #include "ball/HumanGoalTrigger.h"
 #include "ball/BallStopPlacement.h"
-#include "ball/BallScript.h"
+#include "ball/MatchBall.h"
 #include "human_team/HumanTeamPlacement.h"
 #include "human_team/Player.h"
+#include "match/ClipNames.h"
+#include "match/MatchClock.h"
 #include "match/MatchClockPlacement.h"
 #include "match/KickOffPlacement.h"
 #include "match/MatchDialogs.h"
@@ -170,7 +173,7 @@ void MatchSceneBuilder::build(Engine& engine) {
     placeSceneSound(engine);
     Stadium stadium = StadiumBuilder::build(engine);
     placeGround(engine);
-    game::BallScript& ball = game::placeBall(engine, [](Engine& e) -> GameObject& { return BallModel::build(e); });
+    game::MatchBall& ball = game::placeBall(engine, [](Engine& e) -> GameObject& { return BallModel::build(e); });
     Teams teams = placeTeams(engine, stadium);
     game::placeCrowd(engine, crowdSeats(stadium));
     game::MatchDialogs dialogs = game::placeMatchDialogs(engine);
@@ -186,6 +189,7 @@ void MatchSceneBuilder::build(Engine& engine) {
     placeKickOffs(teams, goals);
     game::placePauseController(engine);
     placeScoreBar(engine);
+    placeMatchMenus(engine, dialogs, *camera.transform().parent()->gameObject().getComponent<game::MatchClock>(), goals);
 }
 
 }  // namespace content

@@ -1,6 +1,6 @@
 #include "content/scenes/PracticeBallReturn.h"
 
-#include "ball/BallScript.h"
+#include "ball/MatchBall.h"
 #include "platform/core/Clock.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Rigidbody.h"
@@ -8,7 +8,7 @@
 namespace content {
 
 void PracticeBallReturn::start() {
-    ball_ = gameObject().getComponent<game::BallScript>();
+    ball_ = gameObject().getComponent<game::MatchBall>();
     body_ = gameObject().getComponent<platform::Rigidbody>();
 }
 

@@ -7,7 +7,7 @@ class Rigidbody;
 }
 
 namespace game {
-class BallScript;
+class MatchBall;
 }
 
 namespace content {
@@ -28,7 +28,7 @@ public:
     void update() override;
 
 private:
-    game::BallScript* ball_ = nullptr;
+    game::MatchBall* ball_ = nullptr;
     platform::Rigidbody* body_ = nullptr;
     float restingFor_ = 0;
 };

@@ -13,7 +13,7 @@
 #include "content/stadium/SkyDome.h"
 #include "content/stadium/StadiumBuilder.h"
 #include "ball/BallPlacement.h"
-#include "ball/BallScript.h"
+#include "ball/MatchBall.h"
 #include "hud_audio/AudioManager.h"
 #include "human_team/FlashingTint.h"
 #include "human_team/GroundFollower.h"
@@ -80,8 +80,8 @@ void placeGround(Engine& engine) {
     ground.addComponent<BoxCollider>().setSize({130, 1, 90});
 }
 
-game::BallScript& placePracticeBall(Engine& engine) {
-    game::BallScript& ball = game::placeBall(engine, [](Engine& e) -> GameObject& { return BallModel::build(e); });
+game::MatchBall& placePracticeBall(Engine& engine) {
+    game::MatchBall& ball = game::placeBall(engine, [](Engine& e) -> GameObject& { return BallModel::build(e); });
     ball.gameObject().addComponent<PracticeBallReturn>();
     return ball;
 }
@@ -239,7 +239,7 @@ void WarmUpSceneBuilder::build(Engine& engine) {
     placeSceneSound(engine);
     StadiumBuilder::build(engine);
     placeGround(engine);
-    game::BallScript& ball = placePracticeBall(engine);
+    game::MatchBall& ball = placePracticeBall(engine);
     GameObject& pivot = engine.createObject("PracticeCentre");
     pivot.transform().setPosition(practiceCentre);
     placeKicker(engine);

@@ -23,6 +23,7 @@ void TimedCallScheduler::cancelAll(const Behaviour& owner) {
         if (e.owner == &owner) e.cancelled = true;
 }
 
+// A cancelled entry may outlive its owner until the next compaction: it is never looked into.
 void TimedCallScheduler::cancelAllOf(const GameObject& object) {
     for (Entry& e : entries_)
         if (!e.cancelled && &e.owner->gameObject() == &object) e.cancelled = true;

@@ -49,7 +49,11 @@ bool SettingsStore::save() {
     }
     std::string failure;
     if (SafeFile::replace(filePath(), SettingsFormat::write(settings_), failure)) return true;
-    Log::error("settings not saved to " + filePath().string() + " (" + failure + "); the file there is unchanged");
+    // The old settings are never touched by a failed save; say so only when there are some.
+    std::error_code error;
+    const bool oldFileThere = std::filesystem::is_regular_file(filePath(), error);
+    Log::error("settings not saved to " + filePath().string() + " (" + failure + ")" +
+               (oldFileThere ? "; the file there is unchanged" : ""));
     return false;
 }
 

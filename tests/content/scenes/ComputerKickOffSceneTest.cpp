@@ -1,7 +1,7 @@
 #include "ai_team/ComputerDefender.h"
 #include "ai_team/ComputerMidfielder.h"
 #include "ai_team/ComputerStriker.h"
-#include "ball/BallScript.h"
+#include "ball/MatchBall.h"
 #include "content/scenes/MatchSceneBuilder.h"
 #include "content/scenes/SceneCatalog.h"
 #include "hud_audio/AudioManager.h"
@@ -60,7 +60,7 @@ protected:
         game::HumanKickOff::humanKicksOff = false;
         engine.loadScene(content::MatchSceneBuilder::name);
         engine.step(frame);
-        ball = engine.findWithTag(game::SceneTags::matchBall)->getComponent<game::BallScript>();
+        ball = engine.findWithTag(game::SceneTags::matchBall)->getComponent<game::MatchBall>();
         taker = engine.findWithTag(game::SceneTags::computerStriker);
         ASSERT_NE(taker->getComponent<game::ComputerKickOff>(), nullptr);
     }
@@ -73,7 +73,7 @@ protected:
 
     TempFolder folder;
     Engine engine;
-    game::BallScript* ball = nullptr;
+    game::MatchBall* ball = nullptr;
     const GameObject* taker = nullptr;
 };
 

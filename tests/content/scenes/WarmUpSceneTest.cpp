@@ -1,7 +1,7 @@
 #include "content/clips/WarmUpClips.h"
 #include "content/scenes/SceneCatalog.h"
 #include "content/scenes/WarmUpSceneBuilder.h"
-#include "ball/BallScript.h"
+#include "ball/MatchBall.h"
 #include "hud_audio/AudioManager.h"
 #include "human_team/Orbiter.h"
 #include "human_team/TargetWatchingFollower.h"
@@ -78,7 +78,7 @@ TEST_F(WarmUpSceneTest, KKicksTheBallTowardTheGoalAndTheBallComesBackToItsSpot) 
     step(18);
     const Vec3 kicked = ball->getComponent<Rigidbody>()->velocity();
     EXPECT_GT(kicked.x, 5) << "off toward the computer's goal";
-    EXPECT_TRUE(ball->getComponent<game::BallScript>()->isKicked);
+    EXPECT_TRUE(ball->getComponent<game::MatchBall>()->isKicked);
     step(60);
     EXPECT_GT(Vec3::distance(ball->transform().position(), spot), 5);
     bool back = false;

@@ -71,3 +71,17 @@ TEST_F(TimedCallTest, UnknownNameIsLoggedAndIgnored) {
     EXPECT_TRUE(log.said("Kickoff"));
     EXPECT_FALSE(r.isInvoking());
 }
+
+// A scene load frees a behaviour whose call was pending; an object of the new scene that
+// removes itself as it awakes (a duplicate of a kept manager) must not look into the freed
+// behaviour's cancelled call (the sanitizer build catches it).
+TEST_F(TimedCallTest, ACallDroppedWithItsSceneIsNotLookedIntoLater) {
+    struct RemovesItself : Behaviour {
+        void awake() override { engine().destroy(gameObject()); }
+    };
+    engine.scenes().add("Next", [](Engine& e) { e.createObject("duplicate").addComponent<RemovesItself>(); });
+    r.invoke("Reset", 5.0f);
+    engine.loadScene("Next");
+    steps(2);
+    EXPECT_TRUE(engine.objects().empty());
+}

@@ -197,6 +197,7 @@ TEST_F(SettingsStoreTest, ASaveIntoAFolderThatCannotExistFailsWithAnError) {
     EXPECT_FALSE(store.save());
     ASSERT_EQ(log.at(LogLevel::Error).size(), 1u);
     EXPECT_TRUE(mentions(log.at(LogLevel::Error)[0], blocker / "touchline-cup" / SettingsStore::fileName));
+    EXPECT_FALSE(mentions(log.at(LogLevel::Error)[0], "unchanged")) << "there is no file there";
     EXPECT_EQ(readBytes(blocker), "a file where the folder should be");
     EXPECT_EQ(store.getInt("isMusicOn"), 1);
 }
@@ -240,7 +241,8 @@ TEST_F(SettingsStoreTest, AWriteThatFailsHalfwayLeavesTheOldFileWholeAndKeepsThe
         FileSizeCap cap(before.size() + 100);
         EXPECT_FALSE(store.save());
     }
-    EXPECT_EQ(log.at(LogLevel::Error).size(), 1u);
+    ASSERT_EQ(log.at(LogLevel::Error).size(), 1u);
+    EXPECT_TRUE(mentions(log.at(LogLevel::Error)[0], "the file there is unchanged"));
     EXPECT_EQ(readBytes(settingsFile()), before);
     EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"settings.txt"});
     EXPECT_EQ(SettingsStore(folder.path()).getInt("matchNumber"), 2);
@@ -257,7 +259,8 @@ TEST_F(SettingsStoreTest, ARenameThatFailsLeavesNoTemporaryFileBehind) {
     store.setInt("isMusicOn", 1);
 
     EXPECT_FALSE(store.save());
-    EXPECT_EQ(log.at(LogLevel::Error).size(), 1u);
+    ASSERT_EQ(log.at(LogLevel::Error).size(), 1u);
+    EXPECT_FALSE(mentions(log.at(LogLevel::Error)[0], "unchanged")) << "a folder is in the way, not settings";
     EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"settings.txt"});
     EXPECT_TRUE(std::filesystem::is_directory(settingsFile() / "in the way"));
 }

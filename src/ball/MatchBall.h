@@ -25,7 +25,7 @@ class GameManager;
 // Set pieces and keepers write ownerPlayer directly (to free the ball or hand it to a
 // thrower); writing ownerPlayer empty with lastTime = now is the same as setFree(). Holders
 // are players and hands of the same scene, which end with the ball.
-class BallScript : public platform::Behaviour {
+class MatchBall : public platform::Behaviour {
 public:
     static constexpr float pickupCooldown = 1.0f;
     static constexpr float stealCooldown = 2.0f;

@@ -1,4 +1,4 @@
-#include "ball/BallScript.h"
+#include "ball/MatchBall.h"
 
 #include "ball/BallCarrier.h"
 #include "match/GameManager.h"
@@ -27,18 +27,18 @@ bool holderMayRollTheBall(const platform::GameObject& holder) {
 
 }  // namespace
 
-void BallScript::awake() {
+void MatchBall::awake() {
     gameObject().setName(ObjectNames::ball);
     body_ = gameObject().getComponent<platform::Rigidbody>();
     if (!body_) platform::Log::warning("the ball has no rigid body; taking it will not stop it and its speed has no cap");
 }
 
-void BallScript::start() {
+void MatchBall::start() {
     ownerPlayer = nullptr;
     initialPosition = transform().position();
 }
 
-void BallScript::setOwnerIfPossible(platform::Transform* owner) {
+void MatchBall::setOwnerIfPossible(platform::Transform* owner) {
     if (!owner) {
         platform::Log::error("the ball was offered to nobody as a pickup; it stays as it is");
         return;
@@ -50,7 +50,7 @@ void BallScript::setOwnerIfPossible(platform::Transform* owner) {
     takeBall(*owner);
 }
 
-void BallScript::setOwner(platform::Transform* owner) {
+void MatchBall::setOwner(platform::Transform* owner) {
     if (!owner) {
         platform::Log::error("the ball was offered to nobody as a tackle or catch; it stays as it is");
         return;
@@ -62,12 +62,12 @@ void BallScript::setOwner(platform::Transform* owner) {
     lastTime = clock().time();
 }
 
-void BallScript::setFree() {
+void MatchBall::setFree() {
     lastTime = clock().time();
     ownerPlayer = nullptr;
 }
 
-void BallScript::placeOnCentreSpot() {
+void MatchBall::placeOnCentreSpot() {
     stop();
     isKicked = false;
     ownerPlayer = nullptr;
@@ -76,21 +76,21 @@ void BallScript::placeOnCentreSpot() {
     transform().setPosition(initialPosition);
 }
 
-bool BallScript::handReachesForOwnedBall(const platform::Transform& owner) const { return ownerPlayer && isHand(owner); }
+bool MatchBall::handReachesForOwnedBall(const platform::Transform& owner) const { return ownerPlayer && isHand(owner); }
 
-void BallScript::takeBall(platform::Transform& owner) {
+void MatchBall::takeBall(platform::Transform& owner) {
     stop();
     ownerPlayer = &owner;
     lastOwnerTag = owner.gameObject().tag();
 }
 
-void BallScript::stop() {
+void MatchBall::stop() {
     if (!body_) return;
     body_->setVelocity(platform::Vec3::zero());
     body_->setAngularVelocity(platform::Vec3::zero());
 }
 
-void BallScript::update() {
+void MatchBall::update() {
     const GameManager& match = GameManager::shared();
     capSpeed();
     releaseWhenPlayStops(match);
@@ -98,18 +98,18 @@ void BallScript::update() {
     keepAbovePitch();
 }
 
-void BallScript::capSpeed() {
+void MatchBall::capSpeed() {
     if (!body_) return;
     const platform::Vec3 velocity = body_->velocity();
     if (velocity.magnitude() > maximumSpeed) body_->setVelocity(velocity.normalized() * maximumSpeed);
 }
 
-void BallScript::releaseWhenPlayStops(const GameManager& match) {
+void MatchBall::releaseWhenPlayStops(const GameManager& match) {
     // A keeper's hand keeps the ball while play is stopped; nobody else does.
     if (ownerPlayer && !match.playIsLive && !isHand(*ownerPlayer)) setFree();
 }
 
-void BallScript::carry(const GameManager& match) {
+void MatchBall::carry(const GameManager& match) {
     if (!ownerPlayer) return;
     if (throwInPending(match) || !match.playIsLive) {
         transform().setPosition(ownerPlayer->position());
@@ -118,14 +118,14 @@ void BallScript::carry(const GameManager& match) {
     dribble(*ownerPlayer);
 }
 
-void BallScript::dribble(const platform::Transform& owner) {
+void MatchBall::dribble(const platform::Transform& owner) {
     const platform::Vec3 feet = owner.position();
     const platform::Vec3 atFeet{feet.x, transform().position().y, feet.z};
     transform().setPosition(atFeet + owner.forward() * dribbleDistance);
     rollUnder(owner);
 }
 
-void BallScript::rollUnder(const platform::Transform& owner) {
+void MatchBall::rollUnder(const platform::Transform& owner) {
     const platform::GameObject& holder = owner.gameObject();
     if (!holderMayRollTheBall(holder)) return;
     const auto* carrier = holder.getComponent<BallCarrier>();
@@ -133,7 +133,7 @@ void BallScript::rollUnder(const platform::Transform& owner) {
     transform().rotate(owner.right(), rollDegreesPerSecond * clock().deltaTime(), platform::Space::World);
 }
 
-void BallScript::keepAbovePitch() {
+void MatchBall::keepAbovePitch() {
     platform::Vec3 position = transform().position();
     if (position.y >= sinkDepth) return;
     position.y = floorHeight;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string_view>
+
+namespace platform {
+class Engine;
+}
+
+namespace app {
+
+// Presses the controls of the menus and the match's panels the way a player does: a tap of
+// a finger on the middle of the shown control that performs the action. The tap is down in
+// the next frame and lifts in the one after, when the control acts.
+class MenuPilot {
+public:
+    explicit MenuPilot(platform::Engine& engine) : engine_(engine) {}
+
+    // False when the scene shows no such control.
+    bool tap(std::string_view action);
+
+private:
+    static constexpr int finger = 900;
+    platform::Engine& engine_;
+};
+
+}  // namespace app
