@@ -1,6 +1,6 @@
 #include "setpieces/CornerKick.h"
 
-#include "ball/BallScript.h"
+#include "ball/MatchBall.h"
 #include "hud_audio/AudioManager.h"
 #include "match/ClipNames.h"
 #include "platform/core/GameObject.h"
@@ -36,7 +36,7 @@ void CornerKick::startKick(platform::Sequence strike) {
 
 void CornerKick::strikeTheBall() {
     AudioManager::playKickSound();
-    ballScript->setFree();
+    matchBall->setFree();
     const Vec3 facing = transform().eulerAngles();
     theBall->transform().setEulerAngles({facing.x - liftDegrees, facing.y, facing.z});
     if (ballBody()) ballBody()->addImpulse(theBall->transform().forward() * kickImpulse);
@@ -44,7 +44,7 @@ void CornerKick::strikeTheBall() {
 }
 
 void CornerKick::endSetPiece() {
-    ballScript->setFree();
+    matchBall->setFree();
     showMatchCamera();
     kickStarted = false;
 }

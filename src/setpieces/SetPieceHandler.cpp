@@ -1,6 +1,6 @@
 #include "setpieces/SetPieceHandler.h"
 
-#include "ball/BallScript.h"
+#include "ball/MatchBall.h"
 #include "match/ClipNames.h"
 #include "match/GameManager.h"
 #include "match/PlayerControls.h"
@@ -21,7 +21,7 @@ using platform::Vec3;
 void SetPieceHandler::start() {
     const std::string& name = gameObject().name();
     theBall = engine().findWithTag(SceneTags::matchBall);
-    ballScript = theBall ? theBall->getComponent<BallScript>() : nullptr;
+    matchBall = theBall ? theBall->getComponent<MatchBall>() : nullptr;
     ballBody_ = theBall ? theBall->getComponent<platform::Rigidbody>() : nullptr;
     clips_ = gameObject().getComponentInChildren<platform::ClipPlayer>();
     players.clear();
@@ -33,10 +33,10 @@ void SetPieceHandler::start() {
     }
     taker = players[0];
     for (std::size_t i = 0; i < supportPlayerCount; ++i) supportPlayers[i] = players[i + 1];
-    if (!ballScript) platform::Log::error("set piece of '" + name + "': no ball tagged \"MatchBall\"; it does nothing");
+    if (!matchBall) platform::Log::error("set piece of '" + name + "': no ball tagged \"MatchBall\"; it does nothing");
     if (!playerScript) platform::Log::error("set piece of '" + name + "': no normal-play behaviour to hand back to");
     if (!clips_) platform::Log::warning("set piece of '" + name + "': no animated model, so no clips");
-    ready_ = ballScript && playerScript;
+    ready_ = matchBall && playerScript;
 }
 
 void SetPieceHandler::update() {

@@ -17,7 +17,7 @@ class Transform;
 
 namespace game {
 
-class BallScript;
+class MatchBall;
 
 // What the corner kicks and the throw-ins of both sides share. The behaviour sits, disabled,
 // on every outfield player of a side next to its normal-play behaviour, which hands over to it
@@ -38,7 +38,7 @@ public:
     // The normal-play behaviour on the same object; set by the scene.
     platform::Behaviour* playerScript = nullptr;
     platform::GameObject* theBall = nullptr;
-    BallScript* ballScript = nullptr;
+    MatchBall* matchBall = nullptr;
 
     // Finds the ball, the side's players and the model; fewer than four players, no ball or
     // no normal-play behaviour leave the handler doing nothing, with an error.

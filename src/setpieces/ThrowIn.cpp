@@ -1,6 +1,6 @@
 #include "setpieces/ThrowIn.h"
 
-#include "ball/BallScript.h"
+#include "ball/MatchBall.h"
 #include "match/ClipNames.h"
 #include "match/GameManager.h"
 #include "platform/animation/ClipPlayer.h"
@@ -18,10 +18,10 @@ void ThrowIn::start() {
 }
 
 bool ThrowIn::takeTheBallInHand() {
-    if (ballScript->ownerPlayer || !hand) return false;
+    if (matchBall->ownerPlayer || !hand) return false;
     // Written directly: the hand is no player, and the last owner's tag stays the one the
     // trigger judged by.
-    ballScript->ownerPlayer = hand;
+    matchBall->ownerPlayer = hand;
     return true;
 }
 
@@ -41,7 +41,7 @@ platform::Sequence ThrowIn::throwSequence() {
     throwStarted = true;
     aimTheThrow();
     co_await platform::waitSeconds(throwDelay);
-    ballScript->setFree();
+    matchBall->setFree();
     if (ballBody()) ballBody()->setVelocity(transform().forward() * throwSpeed);
     clearFlags();
 }
