@@ -99,17 +99,13 @@ GameObject& placeKeeper(platform::Engine& engine, content::KitSide side, const c
     return keeper;
 }
 
-// Over the goal and behind it, up to the end of the grass: beside the goal the goal-line
-// triggers of the set pieces take the line, since there it may be a corner.
+// Behind the goal, under the volume over it, up to the end of the grass: beside and over the
+// goal the goal-line triggers of the set pieces take the line, since there it may be a corner.
 GoalMissTrigger& placeGoalMissTrigger(platform::Engine& engine, float goalSide, GameObject& keeper) {
     using V = OutOfPlayVolumes;
     GameObject& trigger = engine.createObject("GoalMissTrigger");
-    const float line = PitchDimensions::halfLength + V::behindTheLine;
-    const float end = PitchDimensions::grassHalfLength;
-    addOutOfPlayVolume(trigger, {goalSide * line, V::clearAboveGoal, -V::clearBesideGoal},
-                       {goalSide * end, V::top, V::clearBesideGoal});
     addOutOfPlayVolume(trigger, {goalSide * (PitchDimensions::halfLength + V::clearBehindGoal), V::bottom, -V::clearBesideGoal},
-                       {goalSide * end, V::clearAboveGoal, V::clearBesideGoal});
+                       {goalSide * PitchDimensions::grassHalfLength, V::clearAboveGoal, V::clearBesideGoal});
     auto& miss = trigger.addComponent<GoalMissTrigger>();
     miss.keeper = keeper;
     return miss;

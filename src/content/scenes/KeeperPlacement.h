@@ -52,8 +52,8 @@ struct PlacedKeepers {
 // keeper behaviour and its goal kick (disabled until a goal kick is due), its node tagged
 // "Hand" to catch with, and a body that the ball meets: its head, chest, hips and gloves stop
 // a shot dead (BallStop), its legs deflect it. The human's keeper is the
-// HumanGoalkeeper, or the EagerHumanGoalkeeper when eagerHumanKeeper is set. Over and behind
-// each goal a GoalMissTrigger that only the match ball reaches names the keeper of that goal,
+// HumanGoalkeeper, or the EagerHumanGoalkeeper when eagerHumanKeeper is set. Behind each goal
+// a GoalMissTrigger that only the match ball reaches names the keeper of that goal,
 // as do the goal triggers of `goals`.
 PlacedKeepers placeKeepers(platform::Engine& engine, const PlacedGoals& goals, bool eagerHumanKeeper);
 

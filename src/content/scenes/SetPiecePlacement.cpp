@@ -67,8 +67,9 @@ GameObject& placeSetPieceCamera(platform::Engine& engine) {
     return object;
 }
 
-// Beside the goal on both sides, from the line out to the walls behind the goal and beyond
-// the touch lines, so that the corners of the run-off belong to the goal line.
+// The whole goal line outside the goal: beside it on both sides, from the line out to the
+// walls behind the goal and beyond the touch lines (so the corners of the run-off belong to
+// the goal line), and over it. A clearance over the bar off the defending side is a corner too.
 template <class Trigger>
 void placeGoalLineTrigger(platform::Engine& engine, float goalSide, GameObject* keeper) {
     using V = OutOfPlayVolumes;
@@ -78,6 +79,7 @@ void placeGoalLineTrigger(platform::Engine& engine, float goalSide, GameObject* 
     for (const float side : {-1.0f, 1.0f})
         addOutOfPlayVolume(object, {line, V::bottom, side * V::clearBesideGoal},
                            {end, V::top, side * PitchDimensions::grassHalfWidth});
+    addOutOfPlayVolume(object, {line, V::clearAboveGoal, -V::clearBesideGoal}, {end, V::top, V::clearBesideGoal});
     object.addComponent<Trigger>().keeper = keeper;
 }
 

@@ -33,7 +33,7 @@ struct SetPieceSetup {
 };
 
 // The match scene's corners and throw-ins:
-//  - behind each goal line beside the goal, out to the walls, a goal-line trigger
+//  - behind each goal line beside and over the goal, out to the walls, a goal-line trigger
 //    (HumanGoalLineTrigger at -x, ComputerGoalLineTrigger at +x) naming the keeper of that
 //    goal, and beyond each touch line a TouchLineTrigger; only the match ball reaches them;
 //  - on every human player a HumanCornerKick and a HumanThrowIn, on every computer midfielder a
