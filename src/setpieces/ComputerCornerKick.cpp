@@ -3,7 +3,6 @@
 #include "match/GameManager.h"
 #include "match/SceneTags.h"
 #include "platform/core/Random.h"
-#include "platform/core/Transform.h"
 
 namespace game {
 
@@ -18,12 +17,13 @@ void ComputerCornerKick::aimAndKick() {
     if (!kickStarted) startKick(strike());
 }
 
+// At the receiver's place rather than where he is: when the kick starts he may not have
+// reached it yet, depending on who of the side runs first; at the strike he stands on it.
 platform::Sequence ComputerCornerKick::strike() {
-    const platform::Transform& receiver = *supportPlayers[static_cast<std::size_t>(
-        random().rangeInclusive(0, static_cast<int>(supportPlayerCount) - 1))];
-    face(receiver.position());
+    const auto receiver = static_cast<std::size_t>(random().rangeInclusive(0, static_cast<int>(supportPlayerCount) - 1));
+    face(supportPlace(receiver));
     co_await platform::waitSeconds(strikeDelay);
-    face(receiver.position());
+    face(supportPlace(receiver));
     strikeTheBall();
 }
 

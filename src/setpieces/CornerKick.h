@@ -45,10 +45,10 @@ protected:
     void startKick(platform::Sequence strike);
     // The ball leaves the taker's foot along its facing, lifted, and the corner is over.
     void strikeTheBall();
+    platform::Vec3 supportPlace(std::size_t index) const override;
 
 private:
     void takeSetPiece() override;
-    platform::Vec3 supportPlace(std::size_t index) const override;
     void endSetPiece() override;
     void showSetPieceCamera();
     void showMatchCamera();
