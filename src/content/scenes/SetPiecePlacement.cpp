@@ -47,9 +47,10 @@ constexpr Places computerPlacesAtComputerGoal{{{-8, 0, -2}, {-10, 0, 2}, {-5, 0,
 constexpr HumanThrowIn::TurnLimits turnLimitsOnPositiveZLine{120, 230};
 constexpr HumanThrowIn::TurnLimits turnLimitsOnNegativeZLine{310, 60};
 
-// Behind the taker and above it, looking at it and past it over the ball into the pitch.
-constexpr float setPieceCameraDistance = 4.5f;
-constexpr float setPieceCameraHeight = 3.0f;
+// Behind the taker and high above it, so that it looks over the taker's head at the ball and
+// the corner flag: the aim is where the taker stands beside the ball.
+constexpr float setPieceCameraDistance = 4.0f;
+constexpr float setPieceCameraHeight = 7.0f;
 constexpr float setPieceCameraDamping = 4.0f;
 constexpr float setPieceCameraFieldOfView = 50;
 
