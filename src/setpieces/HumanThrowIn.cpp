@@ -73,7 +73,7 @@ void HumanThrowIn::takeSetPiece() {
     }
     holdTheThrowClip();
     if (heldFor > automaticThrowAfter && !throwStarted) {
-        platform::Log::info("throw-in: held for five seconds, thrown by itself");
+        platform::Log::debug("throw-in: held for five seconds, thrown by itself");
         startTheThrow();
     }
     heldFor += clock().deltaTime();
