@@ -19,7 +19,8 @@ struct GoalLineRules {
     bool GameManager::*missedGoalFlag;
 };
 
-// A volume behind a goal line beside the goal (HumanGoalLineTrigger, ComputerGoalLineTrigger).
+// A volume behind a goal line beside and over the goal (HumanGoalLineTrigger,
+// ComputerGoalLineTrigger).
 // The match ball going in off the defending side gives the attacking side a corner; off the
 // attacking side the keeper of that goal takes a goal kick, as from behind the goal. Either
 // way the ball stops on the nearer corner spot, at rest, where the goal kick takes it from.
