@@ -1,5 +1,9 @@
 #include "app/GameSystems.h"
 
+#include "ads/AdvertManager.h"
+#include "ai_team/ComputerDefender.h"
+#include "ai_team/ComputerMidfielder.h"
+#include "ai_team/ComputerStriker.h"
 #include "app/ControlBindings.h"
 #include "app/ShirtColors.h"
 #include "content/scenes/MatchSceneBuilder.h"
@@ -7,6 +11,13 @@
 #include "content/scenes/StartUpSceneBuilder.h"
 #include "devtools/FrameRateDisplay.h"
 #include "devtools/RadarOverlay.h"
+#include "hud_audio/AudioManager.h"
+#include "human_team/Player.h"
+#include "match/GameManager.h"
+#include "match/HumanKickOff.h"
+#include "match/MatchClock.h"
+#include "match/PauseController.h"
+#include "menus/TeamSelection.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
@@ -82,6 +93,20 @@ bool startGame(Engine& engine, const AppOptions& options, std::unique_ptr<AudioB
     }
     engine.loadScene(scene);
     return true;
+}
+
+void resetGameToStartOfRun() {
+    game::GameManager::resetToStartOfRun();
+    game::MatchClock::resetToStartOfRun();
+    game::AudioManager::resetToStartOfRun();
+    game::HumanKickOff::resetToStartOfRun();
+    game::PauseController::resetToStartOfRun();
+    game::Player::resetToStartOfRun();
+    game::ComputerStriker::resetToStartOfRun();
+    game::ComputerMidfielder::resetToStartOfRun();
+    game::ComputerDefender::resetToStartOfRun();
+    game::TeamSelection::resetToStartOfRun();
+    game::AdvertManager::resetToStartOfRun();
 }
 
 GlesRenderer* addRenderer(Engine& engine, std::string& error) {

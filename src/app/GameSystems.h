@@ -35,6 +35,10 @@ std::string startScene(const AppOptions& options);
 bool startGame(platform::Engine& engine, const AppOptions& options, std::unique_ptr<platform::AudioBackend> audio,
                std::string& error);
 
+// Every static of the game that lives for a run, back to the start of one: for the soak and the
+// tests, which play several runs in one process.
+void resetGameToStartOfRun();
+
 // Adds the GL renderer, last, for the current context; nothing, with the reason, if it fails.
 platform::GlesRenderer* addRenderer(platform::Engine& engine, std::string& error);
 

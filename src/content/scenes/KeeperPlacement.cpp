@@ -64,6 +64,9 @@ constexpr BodyPart bodyParts[] = {
 };
 
 void addBodyPart(GameObject& joint, const BodyPart& part) {
+    // A part the ball meets must move as the drawn keeper does, drawn or not: the clips pose
+    // every tagged part (and what carries it) even where nothing is drawn.
+    if (joint.tag() == platform::GameObject::untagged) joint.setTag(game::SceneTags::keeperBody);
     if (part.length > 0) {
         auto& capsule = joint.addComponent<platform::CapsuleCollider>();
         capsule.setCenter(part.center);
