@@ -6,6 +6,7 @@
 #include "ai_team/ComputerStriker.h"
 #include "app/ControlBindings.h"
 #include "app/ShirtColors.h"
+#include "content/scenes/AdvertsPlacement.h"
 #include "content/scenes/MatchSceneBuilder.h"
 #include "content/scenes/SceneCatalog.h"
 #include "content/scenes/StartUpSceneBuilder.h"
@@ -84,6 +85,11 @@ std::string startScene(const AppOptions& options) {
     return options.scene.empty() ? content::StartUpSceneBuilder::name : options.scene;
 }
 
+void loadFirstScene(Engine& engine, const std::string& scene) {
+    if (scene != content::StartUpSceneBuilder::name) content::placeAdverts(engine);
+    engine.loadScene(scene);
+}
+
 bool startGame(Engine& engine, const AppOptions& options, std::unique_ptr<AudioBackend> audio, std::string& error) {
     if (options.seed) engine.random().seed(*options.seed);
     if (!installGameSystems(engine, options, std::move(audio), error)) return false;
@@ -92,7 +98,7 @@ bool startGame(Engine& engine, const AppOptions& options, std::unique_ptr<AudioB
         error = "there is no scene named '" + scene + "'";
         return false;
     }
-    engine.loadScene(scene);
+    loadFirstScene(engine, scene);
     return true;
 }
 

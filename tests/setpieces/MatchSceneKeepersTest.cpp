@@ -156,14 +156,15 @@ TEST_F(MatchSceneKeepersTest, AShotStraightAtEitherKeeperIsCaughtAndKickedLong) 
     }
 }
 
-// A ball rolled out over the goal line beside the computer's goal stops there and comes back
-// on the goal-kick spot.
+// A ball the human's players rolled out over the goal line beside the computer's goal stops
+// and comes back on the goal-kick spot.
 TEST_F(MatchSceneKeepersTest, ABallOverTheGoalLineBesideTheGoalGivesAGoalKick) {
     load();
     goLive();
     ball->transform().setPosition({53, 0.16f, 12});
     ball->getComponent<Rigidbody>()->setVelocity({8, 0, 0});
     script->setFree();
+    script->lastOwnerTag = game::SceneTags::humanPlayer;
     const auto* kick = engine.find(game::KeeperObjectNames::computer)->getComponent<game::GoalKick>();
     bool placed = false;
     for (int frame = 0; frame < 3 * 60 && !placed; ++frame) {
