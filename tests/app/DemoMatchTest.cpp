@@ -88,13 +88,17 @@ TEST(DemoMatch, PlaysToFullTimeAndRepeatsWithTheSameSeed) {
 }
 
 // The same match with the other kind of human player: a shot of fixed strength, tapped off in
-// range, and sprint bars. It reaches full time and the human's side still shoots.
+// range, and sprint bars. It reaches full time, the human's side still shoots, and its set
+// pieces hand over to the handlers and back (this seed's match has a throw-in of the human's).
 TEST(DemoMatch, PlaysToFullTimeWithTheSprintBarPlayers) {
-    const app::DemoRunner::Result result = playQuickMatch(5, true);
+    const app::DemoRunner::Result result = playQuickMatch(3, true);
     ASSERT_TRUE(result.finished) << result.report.back();
     const game::GameManager& match = game::GameManager::shared();
     EXPECT_EQ(count(result.report, "full time"), 1);
     EXPECT_EQ(count(result.report, "goal, "), match.playerTeamGoals + match.opponentTeamGoals);
     using app::MatchStatistics;
     EXPECT_GT(result.statistics.of(app::Side::Human, MatchStatistics::Tally::Shots), 0);
+    EXPECT_GT(result.statistics.of(app::Side::Human, MatchStatistics::Tally::ThrowIns) +
+                  result.statistics.of(app::Side::Human, MatchStatistics::Tally::Corners),
+              0);
 }

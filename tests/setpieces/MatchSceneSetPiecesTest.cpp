@@ -4,7 +4,8 @@
 #include "content/scenes/MatchSceneBuilder.h"
 #include "content/scenes/SceneCatalog.h"
 #include "hud_audio/AudioManager.h"
-#include "human_team/Player.h"
+#include "human_team/HumanOutfieldPlayer.h"
+#include "human_team/SprintBarPlayer.h"
 #include "match/GameManager.h"
 #include "match/HumanKickOff.h"
 #include "match/MatchClock.h"
@@ -29,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 using namespace platform;
 
@@ -63,15 +65,17 @@ const OutOfPlay cases[] = {
      nullptr, Taking::GoalKick},
 };
 
-// The real match scene, headless, with play live and the period running, and a ball sent out.
-class MatchSceneSetPiecesTest : public ::testing::TestWithParam<OutOfPlay> {
+// The real match scene, headless, with play live and the period running, and a ball sent out;
+// with either kind of human player (the second value: the sprint bar's players).
+class MatchSceneSetPiecesTest : public ::testing::TestWithParam<std::tuple<OutOfPlay, bool>> {
 protected:
     void SetUp() override {
+        content::MatchSceneBuilder::sprintBarPlayers = sprintBarPlayers();
         game::GameManager::resetToStartOfRun();
         game::MatchClock::resetToStartOfRun();
         game::AudioManager::resetToStartOfRun();
         game::HumanKickOff::resetToStartOfRun();
-        game::Player::resetToStartOfRun();
+        game::HumanOutfieldPlayer::resetToStartOfRun();
         engine.addSystem<SettingsStore>(folder.path());
         engine.addSystem<PhysicsWorld>();
         engine.addSystem<Gui>(engine, input);
@@ -83,7 +87,12 @@ protected:
         ball = engine.findWithTag(game::SceneTags::matchBall);
         matchBall = ball->getComponent<game::MatchBall>();
     }
-    void TearDown() override { game::AudioManager::resetToStartOfRun(); }
+    void TearDown() override {
+        content::MatchSceneBuilder::sprintBarPlayers = false;
+        game::AudioManager::resetToStartOfRun();
+    }
+
+    static bool sprintBarPlayers() { return std::get<1>(GetParam()); }
 
     void step(int frames) {
         for (int i = 0; i < frames; ++i) engine.step(1.0f / 60);
@@ -140,7 +149,10 @@ protected:
     void expectPlayGoesOn() {
         EXPECT_FALSE(setPiecePending());
         for (GameObject* p : engine.findAllWithTag(game::SceneTags::humanPlayer)) {
-            EXPECT_TRUE(p->getComponent<game::Player>()->enabled()) << p->name();
+            const auto* player = p->getComponent<game::HumanOutfieldPlayer>();
+            ASSERT_NE(player, nullptr) << p->name();
+            EXPECT_TRUE(player->enabled()) << p->name();
+            EXPECT_EQ(dynamic_cast<const game::SprintBarPlayer*>(player) != nullptr, sprintBarPlayers());
             EXPECT_FALSE(p->getComponent<game::HumanCornerKick>()->enabled());
             EXPECT_FALSE(p->getComponent<game::HumanThrowIn>()->enabled());
         }
@@ -164,8 +176,9 @@ protected:
 };
 
 TEST_P(MatchSceneSetPiecesTest, ABallOverALineEndsInItsRestartAndPlayGoesOn) {
-    const OutOfPlay& out = GetParam();
+    const OutOfPlay& out = std::get<0>(GetParam());
     SCOPED_TRACE(out.what);
+    SCOPED_TRACE(sprintBarPlayers() ? "sprint bar's players" : "the meter's players");
     // Past the ball's cooldowns from the scene's start.
     step(3 * 60);
     sendOut(out);
@@ -189,6 +202,6 @@ TEST_P(MatchSceneSetPiecesTest, ABallOverALineEndsInItsRestartAndPlayGoesOn) {
     EXPECT_TRUE(match().playIsLive);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, MatchSceneSetPiecesTest, ::testing::ValuesIn(cases));
+INSTANTIATE_TEST_SUITE_P(Lines, MatchSceneSetPiecesTest, ::testing::Combine(::testing::ValuesIn(cases), ::testing::Bool()));
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "content/scenes/KeeperPlacement.h"
 #include "content/stadium/PitchDimensions.h"
 #include "content/stadium/SkyDome.h"
-#include "human_team/Player.h"
+#include "human_team/HumanOutfieldPlayer.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/FollowCamera.h"
@@ -114,7 +114,7 @@ void setUpThrowIn(Throw& throwIn, platform::Behaviour& normalPlay, const SetPiec
 }
 
 void equipHumanPlayers(const SetPieceSetup& setup, GameObject& setPieceCamera) {
-    for (Player* player : setup.humanPlayers) {
+    for (HumanOutfieldPlayer* player : setup.humanPlayers) {
         GameObject& object = player->gameObject();
         auto& corner = object.addComponent<HumanCornerKick>();
         setUpCorner(corner, *player, humanPlacesAtHumanGoal, humanPlacesAtComputerGoal, setup.matchCamera,

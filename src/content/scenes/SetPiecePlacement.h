@@ -13,12 +13,12 @@ class Texture;
 namespace game {
 
 class ComputerMidfielder;
-class Player;
+class HumanOutfieldPlayer;
 
 // What the match scene gives its corners and throw-ins.
 struct SetPieceSetup {
     // Every outfield player of the human's team, and the computer's midfielders.
-    std::vector<Player*> humanPlayers;
+    std::vector<HumanOutfieldPlayer*> humanPlayers;
     std::vector<ComputerMidfielder*> computerMidfielders;
     // The keeper of the human's goal (-x) and of the computer's (+x), who take the goal kicks
     // of a ball out over their line.
