@@ -63,9 +63,10 @@ constexpr float segmentBottom = -67.0f, segmentHeight = 48.0f, segmentWidth = 24
 // the buttons.
 constexpr float signWidth = 200.0f, signHeight = 100.0f, signBottom = -24.0f;
 
-// A sprint bar floats over its player's head, across the screen. Three boxes nest in each
-// other, each thinner toward the camera and the one inside thicker, so from either side of
-// the pitch the fill shows over the backing and the backing over the rim without sorting.
+// A sprint bar floats over its player's head, across the screen. Three opaque boxes nest: the
+// rim, the backing and the fill, each smaller across and deeper than the one round it, so from
+// either side of the pitch the fill shows in front of the backing and the backing in front of
+// the rim, with nothing to sort.
 constexpr float sprintBarOverTheGround = 2.2f;
 constexpr float sprintBarLength = 1.3f;
 constexpr float sprintBarThickness = 0.14f;
