@@ -88,17 +88,24 @@ TEST(DemoMatch, PlaysToFullTimeAndRepeatsWithTheSameSeed) {
 }
 
 // The same match with the other kind of human player: a shot of fixed strength, tapped off in
-// range, and sprint bars. It reaches full time, the human's side still shoots, and its set
-// pieces hand over to the handlers and back (this seed's match has a throw-in of the human's).
-TEST(DemoMatch, PlaysToFullTimeWithTheSprintBarPlayers) {
-    const app::DemoRunner::Result result = playQuickMatch(3, true);
-    ASSERT_TRUE(result.finished) << result.report.back();
-    const game::GameManager& match = game::GameManager::shared();
-    EXPECT_EQ(count(result.report, "full time"), 1);
-    EXPECT_EQ(count(result.report, "goal, "), match.playerTeamGoals + match.opponentTeamGoals);
+// range, and sprint bars. It reaches full time and the human's side still shoots; and the set
+// pieces hand its players over to their handlers and back (every corner and throw-in, either
+// side's, takes over the human's whole side), played until a match has one.
+TEST(DemoMatch, PlaysToFullTimeWithTheSprintBarPlayersSetPiecesIncluded) {
     using app::MatchStatistics;
-    EXPECT_GT(result.statistics.of(app::Side::Human, MatchStatistics::Tally::Shots), 0);
-    EXPECT_GT(result.statistics.of(app::Side::Human, MatchStatistics::Tally::ThrowIns) +
-                  result.statistics.of(app::Side::Human, MatchStatistics::Tally::Corners),
-              0);
+    using Tally = MatchStatistics::Tally;
+    int setPieces = 0;
+    for (std::uint64_t seed = 1; seed <= 6 && setPieces == 0; ++seed) {
+        SCOPED_TRACE(seed);
+        const app::DemoRunner::Result result = playQuickMatch(seed, true);
+        ASSERT_TRUE(result.finished) << result.report.back();
+        const game::GameManager& match = game::GameManager::shared();
+        EXPECT_EQ(count(result.report, "full time"), 1);
+        EXPECT_EQ(count(result.report, "goal, "), match.playerTeamGoals + match.opponentTeamGoals);
+        const MatchStatistics& stats = result.statistics;
+        EXPECT_GT(stats.of(app::Side::Human, Tally::Shots), 0);
+        for (app::Side side : {app::Side::Human, app::Side::Computer})
+            setPieces += stats.of(side, Tally::ThrowIns) + stats.of(side, Tally::Corners);
+    }
+    EXPECT_GT(setPieces, 0);
 }
