@@ -11,16 +11,21 @@ dir="$("$here/build.sh" --only touchline | tail -n 1)"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-picture() {  # picture FILE SCENE FRAMES: one scene, rendered offscreen at 1280x720
-  "$dir/src/app/touchline" --screenshot "$root/docs/$1" --scene "$2" --frames "$3" --data-dir "$work/data" >/dev/null
+# picture FILE SCENE FRAMES [OPTIONS]: one scene rendered offscreen, at 1280x720 unless the
+# options say otherwise (the 3D scenes at 960x540, which keeps their pictures' files small).
+picture() {
+  "$dir/src/app/touchline" --screenshot "$root/docs/$1" --scene "$2" --frames "$3" --data-dir "$work/data" \
+    "${@:4}" >/dev/null
 }
 picture start-up.png StartUp 40
 picture main-menu.png MainMenu 30
 picture team-selection.png 1stTeamSelection 30
 picture groups.png GroupsScene 30
 picture fixtures.png MatchesScene 30
-picture kick-off.png KickOffScene 60
-picture match.png MatchScene 60
+picture kick-off.png KickOffScene 60 --width 960 --height 540
+picture match.png MatchScene 60 --width 960 --height 540
+# The cup's end says how the cup went, so a whole cup is played first (headless, through the menus).
+"$dir/src/app/touchline" --headless --demo --cup --seed 3 --data-dir "$work/data" >/dev/null
 picture cup-end.png FinalCelebration 60
 
 # Half time comes only after a half of live play, which needs someone to kick off.

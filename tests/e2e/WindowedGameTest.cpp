@@ -111,6 +111,17 @@ protected:
         return before && after ? after->changedShare(*before, GameScreens::pitch) : -1;
     }
 
+    // Whether the pitch changes between two screenshots a second apart, within the time given:
+    // play may stand still for a moment (a kick-off being taken), but not for long.
+    bool playGoesOn(const std::string& step, Seconds within = 30s) {
+        constexpr float moved = 0.01f;
+        const auto end = std::chrono::steady_clock::now() + within;
+        do
+            if (pitchChangeOver(1s, step) > moved) return true;
+        while (std::chrono::steady_clock::now() < end && game_->isRunning());
+        return false;
+    }
+
     void sleep(Seconds time) { std::this_thread::sleep_for(time); }
 
     TempFolder data_;
@@ -186,7 +197,7 @@ TEST_F(WindowedGameTest, AQuickMatchFromTheStartUpScreenToTheSecondHalf) {
     ASSERT_TRUE(steering);
     EXPECT_FALSE(ScreenLook("held joystick", {{"the knob", {120, 570, 30, 30}, {197, 204, 215}}}).isShownBy(*steering))
         << "the joystick's knob stayed at rest under the finger";
-    EXPECT_GT(pitchChangeOver(1s, "11-playing"), 0.01f) << "nothing moves on the pitch during play";
+    EXPECT_TRUE(playGoesOn("11-playing")) << "nothing moves on the pitch during play";
 
     // Pause with the keyboard, see the game stand still, resume with the panel's control.
     window.pressKey("Escape");
@@ -194,7 +205,7 @@ TEST_F(WindowedGameTest, AQuickMatchFromTheStartUpScreenToTheSecondHalf) {
     EXPECT_LT(pitchChangeOver(1500ms, "13-paused-still"), 0.002f) << "the pitch moves while paused";
     window.click(S::resume.x, S::resume.y);
     ASSERT_TRUE(waitFor(S::firstHalfScoreBar(), "14-resumed"));
-    EXPECT_GT(pitchChangeOver(1s, "15-playing-again"), 0.01f) << "play did not go on after resuming";
+    EXPECT_TRUE(playGoesOn("15-playing-again")) << "play did not go on after resuming";
 
     // The window shrunk to a pixel and back, then hidden and shown again: the game goes on
     // drawing the whole match at the window's size.
@@ -204,13 +215,13 @@ TEST_F(WindowedGameTest, AQuickMatchFromTheStartUpScreenToTheSecondHalf) {
     ASSERT_TRUE(game_->isRunning()) << "the game ended in a window of one pixel";
     window.resize(width, height);
     ASSERT_TRUE(waitFor(S::firstHalfScoreBar(), "16-resized-back"));
-    EXPECT_GT(pitchChangeOver(1s, "17-resized-back-playing"), 0.01f) << "the pitch stood still after the resize";
+    EXPECT_TRUE(playGoesOn("17-resized-back-playing")) << "the pitch stood still after the resize";
     window.hide();
     sleep(2s);
     ASSERT_TRUE(game_->isRunning()) << "the game ended while its window was hidden";
     window.show();
     ASSERT_TRUE(waitFor(S::firstHalfScoreBar(), "18-shown-again"));
-    EXPECT_GT(pitchChangeOver(1s, "19-shown-again-playing"), 0.01f) << "the pitch stood still after the window came back";
+    EXPECT_TRUE(playGoesOn("19-shown-again-playing")) << "the pitch stood still after the window came back";
 
     // Play on to half time; a goal against the human gives them the kick-off, taken with the
     // pass key.
@@ -237,7 +248,7 @@ TEST_F(WindowedGameTest, AQuickMatchFromTheStartUpScreenToTheSecondHalf) {
     ASSERT_TRUE(firstHalf);
     EXPECT_GT(secondHalf->changedShare(*firstHalf, S::halfLabel, 80), 0.03f)
         << "the score bar's half label reads the same in the second half";
-    EXPECT_GT(pitchChangeOver(2s, "23-second-half-playing"), 0.01f) << "nothing moves in the second half";
+    EXPECT_TRUE(playGoesOn("23-second-half-playing")) << "nothing moves in the second half";
 
     // Asked to end as a desktop asks, the game closes its window and ends cleanly.
     game_->terminate();
