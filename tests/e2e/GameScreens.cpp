@@ -24,6 +24,7 @@ constexpr Rgb mainMenuOrange{217, 155, 114};
 constexpr Rgb dialogNavy{18, 30, 44};
 
 Landmark backControl() { return {"the orange back control", {40, 60, 14, 24}, {202, 118, 63}}; }
+Landmark knobAtRest() { return {"the joystick's knob at rest", {120, 570, 30, 30}, joystickKnob}; }
 }  // namespace
 
 ScreenLook GameScreens::startUp() {
@@ -50,13 +51,28 @@ ScreenLook GameScreens::gameSelection() {
              backControl()}};
 }
 
-ScreenLook GameScreens::teamSelection() {
+namespace {
+ScreenLook teamSelection() {
     return {"team selection",
             {{"the green Next control", {560, 620, 160, 25}, goGreen},
              {"the previous-team arrow", {226, 323, 60, 60}, teamArrowGreen},
              {"the next-team arrow", {994, 323, 60, 60}, teamArrowGreen},
              {"the team panel", {540, 440, 200, 60}, panelNavy},
              backControl()}};
+}
+
+// The screens' titles differ in length: only "Choose Your Opponent" reaches this far left.
+Landmark opponentTitleStart(bool shown) {
+    return {"the start of the title \"Choose Your Opponent\"", {345, 50, 45, 45}, {76, 81, 96}, !shown, 30};
+}
+}  // namespace
+
+ScreenLook GameScreens::humanTeamSelection() {
+    return teamSelection().with("your team's selection", {opponentTitleStart(false)});
+}
+
+ScreenLook GameScreens::opponentSelection() {
+    return teamSelection().with("the opponent's selection", {opponentTitleStart(true)});
 }
 
 ScreenLook GameScreens::kickOff() {
@@ -70,8 +86,10 @@ ScreenLook GameScreens::match() {
     return {"match",
             {{"the score bar's clock panel", {660, 30, 40, 14}, scoreBarNavy},
              {"the pause control", {1205, 40, 30, 30}, pauseControl},
-             {"the joystick's knob at rest", {120, 570, 30, 30}, joystickKnob}}};
+             knobAtRest()}};
 }
+
+ScreenLook GameScreens::joystickAtRest() { return {"joystick at rest", {knobAtRest()}}; }
 
 ScreenLook GameScreens::firstHalfScoreBar() {
     return match().with("first half's score bar", {{"the human's score box", {276, 64, 30, 30}, scoreBoxWhite},

@@ -10,10 +10,12 @@ struct GameScreens {
     static ScreenLook startUp();
     static ScreenLook mainMenu();
     static ScreenLook gameSelection();
-    static ScreenLook teamSelection();
+    static ScreenLook humanTeamSelection();
+    static ScreenLook opponentSelection();
     static ScreenLook kickOff();
     // The match: its score bar, pause control and joystick, whatever the state of play.
     static ScreenLook match();
+    static ScreenLook joystickAtRest();
     static ScreenLook firstHalfScoreBar();
     static ScreenLook waitingForHumanKickOff();
     static ScreenLook livePlay();
@@ -40,8 +42,6 @@ struct GameScreens {
     static constexpr LayoutRect kickOffOpponentFlag{834, 47, 123, 78};
     static constexpr LayoutRect scoreBarHumanFlag{529, 64, 48, 30};
     static constexpr LayoutRect scoreBarOpponentFlag{873, 64, 48, 30};
-    // The title of the team screens: only "Choose Your Opponent" reaches this far left.
-    static constexpr LayoutRect opponentTitleStart{345, 50, 45, 45};
     static constexpr LayoutRect halfLabel{570, 8, 95, 32};
     static constexpr LayoutRect pitch{300, 130, 680, 300};
 };

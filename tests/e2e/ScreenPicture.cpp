@@ -61,17 +61,6 @@ Rgb ScreenPicture::meanColour(const LayoutRect& rect) const {
     return {static_cast<int>(r / count), static_cast<int>(g / count), static_cast<int>(b / count)};
 }
 
-float ScreenPicture::whiteShare(const LayoutRect& rect) const {
-    constexpr int nearlyWhite = 215;
-    long white = 0, count = 0;
-    forEachPixel(rect, [&](int x, int y) {
-        const Rgb p = pixel(x, y);
-        white += std::min({p.r, p.g, p.b}) >= nearlyWhite;
-        ++count;
-    });
-    return count ? static_cast<float>(white) / count : 0;
-}
-
 float ScreenPicture::changedShare(const ScreenPicture& other, const LayoutRect& rect, int threshold) const {
     if (other.width_ != width_ || other.height_ != height_) return 1;
     long changed = 0, count = 0;

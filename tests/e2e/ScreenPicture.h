@@ -34,8 +34,6 @@ public:
     const std::filesystem::path& file() const { return file_; }
 
     Rgb meanColour(const LayoutRect& rect) const;
-    // The share of the rectangle's pixels that are nearly white.
-    float whiteShare(const LayoutRect& rect) const;
     // The share of the rectangle's pixels that differ by more than `threshold` in any channel
     // from the other picture's (of the same size).
     float changedShare(const ScreenPicture& other, const LayoutRect& rect, int threshold = 24) const;

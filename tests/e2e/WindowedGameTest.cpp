@@ -146,9 +146,8 @@ TEST_F(WindowedGameTest, AQuickMatchFromTheStartUpScreenToTheSecondHalf) {
 
     // Two teams: the next one after the first offered for the human, then the first offered
     // opponent, which is never the human's own team.
-    std::optional<ScreenPicture> firstOffered = waitFor(S::teamSelection(), "04-your-team");
+    std::optional<ScreenPicture> firstOffered = waitFor(S::humanTeamSelection(), "04-your-team");
     ASSERT_TRUE(firstOffered);
-    EXPECT_LT(firstOffered->whiteShare(S::opponentTitleStart), 0.02f) << "the first team screen asks for the opponent";
     const Rgb firstFlag = firstOffered->meanColour(S::selectedFlag);
     window.click(S::nextTeam.x, S::nextTeam.y);
     std::optional<ScreenPicture> humanChosen;
@@ -162,14 +161,8 @@ TEST_F(WindowedGameTest, AQuickMatchFromTheStartUpScreenToTheSecondHalf) {
     EXPECT_FALSE(sameColour(humanFlag, firstFlag)) << "the next-team arrow showed no other team";
     window.click(S::next.x, S::next.y);
 
-    std::optional<ScreenPicture> opponentOffered;
-    for (int tries = 0; tries < 100; ++tries) {
-        opponentOffered = waitFor(S::teamSelection(), "06-opponent");
-        if (!opponentOffered || opponentOffered->whiteShare(S::opponentTitleStart) > 0.02f) break;
-        sleep(300ms);
-    }
+    std::optional<ScreenPicture> opponentOffered = waitFor(S::opponentSelection(), "06-opponent");
     ASSERT_TRUE(opponentOffered);
-    ASSERT_GT(opponentOffered->whiteShare(S::opponentTitleStart), 0.02f) << "no opponent's team screen came";
     const Rgb opponentFlag = opponentOffered->meanColour(S::selectedFlag);
     EXPECT_FALSE(sameColour(opponentFlag, humanFlag)) << "the opponent offered is the human's own team";
     window.click(S::next.x, S::next.y);
@@ -195,8 +188,7 @@ TEST_F(WindowedGameTest, AQuickMatchFromTheStartUpScreenToTheSecondHalf) {
     std::optional<ScreenPicture> steering = shot("10-joystick-held");
     window.release();
     ASSERT_TRUE(steering);
-    EXPECT_FALSE(ScreenLook("held joystick", {{"the knob", {120, 570, 30, 30}, {197, 204, 215}}}).isShownBy(*steering))
-        << "the joystick's knob stayed at rest under the finger";
+    EXPECT_FALSE(S::joystickAtRest().isShownBy(*steering)) << "the joystick's knob stayed at rest under the finger";
     EXPECT_TRUE(playGoesOn("11-playing")) << "nothing moves on the pitch during play";
 
     // Pause with the keyboard, see the game stand still, resume with the panel's control.
