@@ -32,10 +32,14 @@ AdvertManager* AdvertManager::instance(platform::Engine& engine) {
     return nullptr;
 }
 
-void AdvertManager::resetToStartOfRun() { instance_ = nullptr; }
+void AdvertManager::resetToStartOfRun() {
+    if (instance_ && AdvertService::current() == instance_) AdvertService::setCurrent(nullptr);
+    instance_ = nullptr;
+}
 
 void AdvertManager::claim() {
     instance_ = this;
+    AdvertService::setCurrent(this);
     engine().keepAcrossLoads(gameObject());
 }
 
@@ -49,7 +53,9 @@ void AdvertManager::awake() {
 }
 
 void AdvertManager::onDestroy() {
-    if (instance_ == this) instance_ = nullptr;
+    if (instance_ != this) return;
+    instance_ = nullptr;
+    if (AdvertService::current() == this) AdvertService::setCurrent(nullptr);
 }
 
 // --- Readiness ------------------------------------------------------------------------------

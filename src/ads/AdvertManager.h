@@ -4,6 +4,7 @@
 #include "ads/AdvertConsent.h"
 #include "ads/AdvertNetworks.h"
 #include "ads/BannerLayout.h"
+#include "match/AdvertService.h"
 #include "platform/core/Behaviour.h"
 
 #include <memory>
@@ -25,9 +26,10 @@ enum class RewardedOrder { VideoBannerSplash, BannerVideoSplash, SplashBannerVid
 // fall-back orders. No operation reports failure: a network with nothing ready is passed
 // over, and a chain that finds nothing does nothing.
 //
-// One manager lives for the whole run on an object kept across scene loads; a scene that
-// holds another one (placed again when the scene loads again) loses that one at once.
-class AdvertManager : public platform::Behaviour {
+// One manager lives for the whole run on an object kept across scene loads, and it is the
+// game's advert service (AdvertService::current) while it lives; a scene that holds
+// another one (placed again when the scene loads again) loses that one at once.
+class AdvertManager : public platform::Behaviour, public AdvertService {
 public:
     // Editor values.
     bool useBannerNetworkTestUnits = false;
@@ -47,22 +49,25 @@ public:
     // The live manager; when none has claimed the place yet, the first one among the
     // scene's objects, which is then kept across loads. None in a game without adverts.
     static AdvertManager* instance(platform::Engine& engine);
-    // Back to the start of a run: no manager. For tests, which play several runs in one process.
+    // Back to the start of a run: no manager and no advert service. For tests, which play
+    // several runs in one process.
     static void resetToStartOfRun();
 
     // --- What the match and the menus ask for ---
-    void showVideoOrInterstitial();
+    void showVideoOrInterstitial() override;
     void showInterstitialOrVideo();
     // Sets the banner network's layout and asks it for a new banner there.
     void showBannerAt(BannerLayout layout);
+    void showBannerAtTopCenter() override { showBannerAt(BannerLayout::TopCenter); }
+    void showBannerAtBottomCenter() override { showBannerAt(BannerLayout::BottomCenter); }
     // The current banner, where it was last placed.
     void showBanner();
-    void hideBanner();
+    void hideBanner() override;
     // The splash network has no banners at any place: asking it for one only clears the
     // banner network's out of the way.
     void showSplashBanner();
     // The exit advert, after which the game ends.
-    void showExitAdvertAndQuit();
+    void showExitAdvertAndQuit() override;
 
     // --- What the scenes' controls may ask for ---
     void showInterstitial();
@@ -74,7 +79,7 @@ public:
     void showSplashRewardedVideo();
 
     // A full-screen advert is up or waiting: the game below is held and hears no touch.
-    bool coversTheGame() const;
+    bool coversTheGame() const override;
 
     // The consent dialog's answer: kept in the settings store and given to the network.
     void answerConsent(bool accepted);

@@ -51,7 +51,7 @@ void placeCover(platform::Engine& engine, GameObject& canvas, AdvertScreen& scre
     close.getComponent<platform::UiRect>()->setOffsets({-closeSize.x - 12, 12}, {-12, closeSize.y + 12});
     close.addComponent<platform::UiImage>().setSprite(screen.houseAdverts.closeControl);
     close.addComponent<platform::UiButton>().setOnClick([&screen](const std::string&) { screen.closeFullScreen(); },
-                                                        "close");
+                                                        advertCloseControl);
     screen.closeControl = &close;
     cover.setActive(false);
 }

@@ -11,6 +11,9 @@ namespace game {
 
 class AdvertManager;
 
+// The action of a full-screen advert's close control.
+inline constexpr const char* advertCloseControl = "close";
+
 // The object "AdvertManager" with the advert screen and its UI (a canvas above every
 // other: the banner strip, and the cover with the card, its caption and close control)
 // and the three stand-in networks, which show the house adverts. Place one in every scene

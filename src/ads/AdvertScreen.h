@@ -55,8 +55,9 @@ public:
     platform::UiRect* bannerPlace = nullptr;
 
     void showFullScreen(FullScreenAdvert advert);
-    // A full-screen advert is up, or waits to come up.
-    bool coversTheGame() const { return showing_ || !waiting_.empty(); }
+    // A full-screen advert is up, or waits to come up, or closed in this frame: the key or
+    // tap that closed it is the advert's, whichever behaviour hears of it later in the frame.
+    bool coversTheGame() const { return showing_ || closing_ || !waiting_.empty(); }
     bool closeControlShows() const { return showing_ && shownFor_ >= current_.closeDelay; }
     // What the close control does; nothing before it shows.
     void closeFullScreen();

@@ -4,8 +4,9 @@
 #include "platform/core/Behaviour.h"
 
 namespace platform {
+class UiButton;
 class UiText;
-}
+}  // namespace platform
 
 namespace game {
 
@@ -20,6 +21,11 @@ public:
     // Says what the player answered last, if anything.
     platform::UiText* lastAnswer = nullptr;
     bool asksOnFirstStart = true;
+    // The dialog's controls, for a screen's keyboard navigation; the menu's opening control
+    // is none on the start-up screen.
+    platform::UiButton* acceptControl = nullptr;
+    platform::UiButton* declineControl = nullptr;
+    platform::UiButton* openControl = nullptr;
 
     void open();
     void answer(bool accepted);

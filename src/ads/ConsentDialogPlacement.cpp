@@ -3,6 +3,7 @@
 #include "ads/AdvertUi.h"
 #include "ads/ConsentDialog.h"
 #include "platform/core/Engine.h"
+#include "platform/gui/UiButton.h"
 #include "platform/gui/UiImage.h"
 #include "platform/gui/UiRect.h"
 
@@ -23,7 +24,10 @@ constexpr Color answerColor{1.0f, 0.84f, 0.2f, 1.0f};
 constexpr platform::Vec2 panelSize{760, 420};
 constexpr platform::Vec2 lineSize{720, 40};
 constexpr platform::Vec2 answerButtonSize{220, 70};
-constexpr platform::Vec2 menuButtonSize{200, 56};
+// As tall as a thumb's tap needs (a tenth of the screen), in the bottom-right corner, clear
+// of the menu's own controls.
+constexpr platform::Vec2 menuButtonSize{240, 72};
+constexpr platform::Vec2 menuButtonPlace{0.88f, 0.92f};
 
 constexpr std::array<const char*, 3> questionLines = {
     "Touchline Cup is free because it shows adverts.",
@@ -41,10 +45,12 @@ void placeQuestion(platform::Engine& engine, GameObject& panel, ConsentDialog& d
     }
     GameObject& last = placeAdvertBox(engine, "LastAnswer", panel, {0.5f, 0.62f}, lineSize);
     dialog.lastAnswer = &addAdvertText(last, "", 24, answerColor);
-    placeAdvertTextButton(engine, "Accept", panel, {0.3f, 0.83f}, answerButtonSize, "Accept",
-                          [&dialog] { dialog.answer(true); });
-    placeAdvertTextButton(engine, "Decline", panel, {0.7f, 0.83f}, answerButtonSize, "Decline",
-                          [&dialog] { dialog.answer(false); });
+    dialog.acceptControl = placeAdvertTextButton(engine, consentAcceptControl, panel, {0.3f, 0.83f},
+                                                 answerButtonSize, "Accept", [&dialog] { dialog.answer(true); })
+                               .getComponent<platform::UiButton>();
+    dialog.declineControl = placeAdvertTextButton(engine, consentDeclineControl, panel, {0.7f, 0.83f},
+                                                  answerButtonSize, "Decline", [&dialog] { dialog.answer(false); })
+                                .getComponent<platform::UiButton>();
 }
 }  // namespace
 
@@ -53,8 +59,9 @@ ConsentDialog& placeConsentDialog(platform::Engine& engine, ConsentDialogUse use
     auto& dialog = canvas.addComponent<ConsentDialog>();
     dialog.asksOnFirstStart = use == ConsentDialogUse::AskOnFirstStart;
     if (use == ConsentDialogUse::ChangeFromMenu)
-        placeAdvertTextButton(engine, "AdChoices", canvas, {0.1f, 0.94f}, menuButtonSize, "Ad choices",
-                              [&dialog] { dialog.open(); });
+        dialog.openControl = placeAdvertTextButton(engine, consentOpenControl, canvas, menuButtonPlace, menuButtonSize,
+                                                   "Ad choices", [&dialog] { dialog.open(); })
+                                 .getComponent<platform::UiButton>();
 
     // The shade under the panel catches the touches meant for the screen behind it.
     GameObject& shade = engine.createObject("ConsentShade", &canvas.transform());

@@ -15,6 +15,11 @@ enum class ConsentDialogUse {
     ChangeFromMenu,
 };
 
+// The names (and actions) of the dialog's controls.
+inline constexpr const char* consentAcceptControl = "Accept";
+inline constexpr const char* consentDeclineControl = "Decline";
+inline constexpr const char* consentOpenControl = "AdChoices";
+
 // The object "ConsentDialog": a canvas above the screens (below the adverts) with the
 // hidden question panel, its two answers, and for the menu the button that opens it.
 ConsentDialog& placeConsentDialog(platform::Engine& engine, ConsentDialogUse use);

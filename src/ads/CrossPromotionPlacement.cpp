@@ -15,13 +15,15 @@ using platform::GameObject;
 
 // Over the menu's own screen.
 constexpr int panelSortOrder = 20;
-constexpr platform::Vec2 pictureSize{200, 200};
+// Along the right edge, clear of a menu's controls in the middle.
+constexpr float panelColumn = 0.915f;
+constexpr platform::Vec2 pictureSize{180, 180};
 constexpr platform::Vec2 buttonSize{96, 96};
 constexpr float buttonGap = 108;
 
 CrossPromotionPicture& placePicture(platform::Engine& engine, GameObject& canvas,
                                     const std::vector<PromotedGame>& games) {
-    GameObject& object = placeAdvertBox(engine, "CompanyAds", canvas, {0.9f, 0.7f}, pictureSize);
+    GameObject& object = placeAdvertBox(engine, "CompanyAds", canvas, {panelColumn, 0.68f}, pictureSize);
     object.addComponent<platform::UiImage>();
     auto& picture = object.addComponent<CrossPromotionPicture>();
     for (const PromotedGame& game : games) {
@@ -35,7 +37,7 @@ CrossPromotionPicture& placePicture(platform::Engine& engine, GameObject& canvas
 
 MoreGamesButtons& placeButtons(platform::Engine& engine, GameObject& canvas, const std::vector<PromotedGame>& games,
                                float switchSeconds) {
-    GameObject& row = placeAdvertBox(engine, "MoreGames", canvas, {0.9f, 0.4f}, {buttonSize.x, buttonSize.y});
+    GameObject& row = placeAdvertBox(engine, "MoreGames", canvas, {panelColumn, 0.4f}, {buttonSize.x, buttonSize.y});
     auto& buttons = row.addComponent<MoreGamesButtons>();
     buttons.switchPeriod = switchSeconds;
     const std::size_t half = games.size() / 2;

@@ -1,5 +1,6 @@
 #include "ai_team/ComputerStriker.h"
 
+#include "match/PauseController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/gui/Gui.h"
@@ -85,9 +86,10 @@ void ComputerStriker::runCreditTimer() {
     if (creditSecondsLeft <= 0) creditAllowed = false;
 }
 
-// The line stays up until creditSeconds after the sixth finger has left.
+// The line stays up until creditSeconds after the sixth finger has left. Fingers on the
+// pause panel or on a full-screen advert (which pauses the game) are not on the pitch.
 void ComputerStriker::watchCreditGesture() {
-    if (!input_ || input_->touchCount() < creditTouches) return;
+    if (!input_ || PauseController::isPaused || input_->touchCount() < creditTouches) return;
     creditAllowed = true;
     creditSecondsLeft = creditSeconds;
 }

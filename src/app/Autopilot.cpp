@@ -65,6 +65,10 @@ constexpr float tackleWithin = Player::tackleReach * 0.95f;
 // only if nothing has happened for a while.
 constexpr float kickOffReaction = 0.5f;
 constexpr float kickOffRetry = 2.0f;
+// The corner taker steps aside for this long (at the game's unit a second) before kicking:
+// from 0.4 beyond the line behind the ball the kick crosses the middle of the goal area.
+constexpr float setPieceReaction = 0.5f;
+constexpr float cornerAimSeconds = 0.4f;
 
 const char* const computerTags[] = {game::SceneTags::computerStriker, game::SceneTags::computerMidfielder,
                                     game::SceneTags::computerDefender};
@@ -106,9 +110,10 @@ void Autopilot::drive() {
         return;
     }
     if (setPiecePending(match)) {
-        takeSetPiece();
+        takeSetPiece(match);
         return;
     }
+    setPieceSeen_.reset();
     const std::optional<View> v = look(match);
     if (!match.playIsLive || !v) {
         waitForPlay(match);
@@ -162,7 +167,29 @@ void Autopilot::waitForPlay(const game::GameManager& match) {
     }
 }
 
-void Autopilot::takeSetPiece() { hands_.letGoOfEverything(); }
+// The human's corners and throw-ins, taken as a person would once the taker stands ready: a
+// corner kicked from its spot runs along the goal line, since the kick goes from the taker
+// through the ball, so the taker first steps aside beyond the line with the stick, and then
+// one tap on the button kicks; a throw-in is thrown at once toward the middle of the pitch.
+// The other side's set pieces leave the hands off.
+void Autopilot::takeSetPiece(const game::GameManager& match) {
+    if (hands_.busy()) return;
+    if (!match.humanCorner && !match.humanThrowIn) {
+        hands_.letGoOfEverything();
+        return;
+    }
+    const float now = engine_.clock().time();
+    if (!setPieceSeen_) setPieceSeen_ = now;
+    const float waited = now - *setPieceSeen_;
+    const bool aiming = match.humanCorner && waited >= setPieceReaction && waited < setPieceReaction + cornerAimSeconds;
+    // Facing along the goal line toward the ball, the taker's right is +x on the -z side.
+    hands_.stick(aiming ? Vec2{match.setPieceSpot.z < 0 ? 1.0f : -1.0f, 0} : Vec2{});
+    const float readyAfter = setPieceReaction + (match.humanCorner ? cornerAimSeconds : 0.0f);
+    if (waited >= readyAfter && now - lastSetPieceTap_ >= kickOffRetry) {
+        hands_.tap(Key::J);
+        lastSetPieceTap_ = now;
+    }
+}
 
 game::HumanKickOff* Autopilot::kickOffTaker() const {
     engine_.findAllWithTag(game::SceneTags::humanPlayer, found_);

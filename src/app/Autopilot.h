@@ -31,8 +31,8 @@ namespace app {
 // meter holds the power the distance asks for; pressed, it passes to the team-mate the pass
 // goes to when he is free, and otherwise dribbles away from the pressure. Without the ball it
 // leaves the stick idle, so the controlled player runs at the ball, sprints to close a computer
-// holder down and tackles him once he is in reach. It takes the human's kick-offs. Corners
-// and throw-ins are not taken yet: while one is pending it lets go of every control.
+// holder down and tackles him once he is in reach. It takes the human's kick-offs, corners
+// and throw-ins; while the computer takes one it lets go of every control.
 // Call once before each frame.
 class Autopilot {
 public:
@@ -55,7 +55,7 @@ private:
 
     std::optional<View> look(const game::GameManager& match) const;
     void waitForPlay(const game::GameManager& match);
-    void takeSetPiece();
+    void takeSetPiece(const game::GameManager& match);
     void attack(const View& v);
     void keepChargingTheShot(const View& v, platform::Vec2 at);
     void passOrDribble(const View& v, platform::Vec2 at);
@@ -75,6 +75,9 @@ private:
     // Game clock when the kick-off button was first seen up, and of the last tap on it.
     std::optional<float> kickOffButtonSeen_;
     float lastKickOffTap_ = -1000;
+    // Game clock when the set piece under way was first seen, and of the last tap on its button.
+    std::optional<float> setPieceSeen_;
+    float lastSetPieceTap_ = -1000;
     mutable std::vector<platform::GameObject*> found_;
     mutable std::vector<platform::GameObject*> computerPlayers_;
 };

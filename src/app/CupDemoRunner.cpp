@@ -95,7 +95,7 @@ CupDemoRunner::Result CupDemoRunner::play() {
     // The human's team: as many taps on "NextTeam" as the seed's draw says.
     int teamTaps = engine.random().rangeInclusive(0, 31);
     int wait = 0;
-    engine.loadScene(SceneNames::startUp);
+    loadFirstScene(engine, SceneNames::startUp);
 
     const auto started = std::chrono::steady_clock::now();
     auto tap = [&](const char* action) {
@@ -129,6 +129,8 @@ CupDemoRunner::Result CupDemoRunner::play() {
         }
         if (wait > 0) {
             --wait;
+        } else if (pilot.getPastAdverts()) {
+            wait = framesAfterTap;
         } else if (!engine.sceneLoadPending()) {
             if (scene == SceneNames::mainMenu) {
                 tap("Play");

@@ -8,8 +8,9 @@
 namespace app {
 
 // --headless --demo --cup: a whole international cup as fast as the machine allows, through
-// the same scenes and controls a player goes through: the pilot taps the menus' buttons and
-// the autopilot plays the human's side of every match. It prints each match's report and
+// the same scenes and controls a player goes through: the pilot taps the menus' buttons,
+// declines the advert consent and closes each advert as soon as it can, and the autopilot
+// plays the human's side of every match. It prints each match's report and
 // how the cup ended; with --seed N the same to the byte, but for the last line, the speed.
 //
 // Without --data-dir the cup is kept in a folder of its own, removed afterwards, so that a

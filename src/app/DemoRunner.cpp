@@ -47,9 +47,10 @@ DemoRunner::Result DemoRunner::play() {
     game::GameManager& match = game::GameManager::shared();
     pickTeams(match);
     Autopilot autopilot(engine, *engine.system<DesktopControls>());
+    MenuPilot pilot(engine);
     MatchReport report(engine);
     report.startHalf(true);
-    engine.loadScene(content::MatchSceneBuilder::name);
+    loadFirstScene(engine, content::MatchSceneBuilder::name);
 
     const auto started = std::chrono::steady_clock::now();
     bool secondHalf = false;
@@ -58,9 +59,11 @@ DemoRunner::Result DemoRunner::play() {
         engine.step(frameSeconds);
         ++result.frames;
         report.watch(match);
+        // The game stands still under an advert; its dialogs are tapped once it is closed.
+        if (pilot.getPastAdverts()) continue;
         if (!secondHalf && match.showHalfTimeDialog) {
             report.endHalf(match);
-            MenuPilot(engine).tap("PlaySecondHalf");
+            pilot.tap("PlaySecondHalf");
             report.startHalf(false);
             secondHalf = true;
         } else if (secondHalf && match.showMatchEndDialog) {

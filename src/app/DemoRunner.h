@@ -9,7 +9,8 @@
 namespace app {
 
 // --headless --demo: a whole quick match as fast as the machine allows, the human's side
-// played by the Autopilot, then the match report on standard output. With --seed N the
+// played by the Autopilot, then the match report on standard output. The adverts come as
+// they come to a player, and the pilot closes each as soon as it can. With --seed N the
 // report is the same to the byte on every run; only its last line, the speed, may differ.
 class DemoRunner {
 public:

@@ -1,12 +1,24 @@
 #include "app/GameSystems.h"
 
+#include "ads/AdvertManager.h"
+#include "ai_team/ComputerDefender.h"
+#include "ai_team/ComputerMidfielder.h"
+#include "ai_team/ComputerStriker.h"
 #include "app/ControlBindings.h"
 #include "app/ShirtColors.h"
+#include "content/scenes/AdvertsPlacement.h"
 #include "content/scenes/MatchSceneBuilder.h"
 #include "content/scenes/SceneCatalog.h"
 #include "content/scenes/StartUpSceneBuilder.h"
 #include "devtools/FrameRateDisplay.h"
 #include "devtools/RadarOverlay.h"
+#include "hud_audio/AudioManager.h"
+#include "human_team/Player.h"
+#include "match/GameManager.h"
+#include "match/HumanKickOff.h"
+#include "match/MatchClock.h"
+#include "match/PauseController.h"
+#include "menus/TeamSelection.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
@@ -72,6 +84,11 @@ std::string startScene(const AppOptions& options) {
     return options.scene.empty() ? content::StartUpSceneBuilder::name : options.scene;
 }
 
+void loadFirstScene(Engine& engine, const std::string& scene) {
+    if (scene != content::StartUpSceneBuilder::name) content::placeAdverts(engine);
+    engine.loadScene(scene);
+}
+
 bool startGame(Engine& engine, const AppOptions& options, std::unique_ptr<AudioBackend> audio, std::string& error) {
     if (options.seed) engine.random().seed(*options.seed);
     if (!installGameSystems(engine, options, std::move(audio), error)) return false;
@@ -80,8 +97,22 @@ bool startGame(Engine& engine, const AppOptions& options, std::unique_ptr<AudioB
         error = "there is no scene named '" + scene + "'";
         return false;
     }
-    engine.loadScene(scene);
+    loadFirstScene(engine, scene);
     return true;
+}
+
+void resetGameToStartOfRun() {
+    game::GameManager::resetToStartOfRun();
+    game::MatchClock::resetToStartOfRun();
+    game::AudioManager::resetToStartOfRun();
+    game::HumanKickOff::resetToStartOfRun();
+    game::PauseController::resetToStartOfRun();
+    game::Player::resetToStartOfRun();
+    game::ComputerStriker::resetToStartOfRun();
+    game::ComputerMidfielder::resetToStartOfRun();
+    game::ComputerDefender::resetToStartOfRun();
+    game::TeamSelection::resetToStartOfRun();
+    game::AdvertManager::resetToStartOfRun();
 }
 
 GlesRenderer* addRenderer(Engine& engine, std::string& error) {

@@ -30,10 +30,18 @@ std::vector<std::string> sceneNames();
 // The scene the game starts in: the one asked for, else the start-up screen.
 std::string startScene(const AppOptions& options);
 
+// Asks for the run's first scene. The start-up screen brings the advert manager itself; a
+// run that starts straight in another scene gets it now, to keep across every load after.
+void loadFirstScene(platform::Engine& engine, const std::string& scene);
+
 // Seeds the random source, installs the systems and asks for the start scene, which loads
 // at the end of the first frame. False, with the reason, if any of it fails.
 bool startGame(platform::Engine& engine, const AppOptions& options, std::unique_ptr<platform::AudioBackend> audio,
                std::string& error);
+
+// Every static of the game that lives for a run, back to the start of one: for the soak and the
+// tests, which play several runs in one process.
+void resetGameToStartOfRun();
 
 // Adds the GL renderer, last, for the current context; nothing, with the reason, if it fails.
 platform::GlesRenderer* addRenderer(platform::Engine& engine, std::string& error);

@@ -1,5 +1,8 @@
 #include "app/MenuPilot.h"
 
+#include "ads/AdvertManagerPlacement.h"
+#include "ads/ConsentDialogPlacement.h"
+#include "match/AdvertService.h"
 #include "menus/UiLayout.h"
 #include "platform/core/Engine.h"
 #include "platform/gui/UiButton.h"
@@ -23,6 +26,13 @@ bool MenuPilot::tap(std::string_view action) {
         return true;
     }
     return false;
+}
+
+bool MenuPilot::getPastAdverts() {
+    if (tap(game::consentDeclineControl)) return true;
+    if (!game::AdvertService::gameIsCovered()) return false;
+    tap(game::advertCloseControl);
+    return true;
 }
 
 }  // namespace app

@@ -17,6 +17,10 @@ public:
 
     // False when the scene shows no such control.
     bool tap(std::string_view action);
+    // What a player does about the adverts' screens: declines the question about their data
+    // (nobody is there to agree), and closes a full-screen advert as soon as its close
+    // control shows. True while either holds the game, so nothing else is to be tapped.
+    bool getPastAdverts();
 
 private:
     static constexpr int finger = 900;

@@ -15,6 +15,7 @@ constexpr float frameSeconds = 1.0f / 60.0f;
 
 SoakRunner::Result SoakRunner::run(std::uint64_t seed, long frames, const std::string& dataFolder) {
     Result result;
+    resetGameToStartOfRun();
     AppOptions options;
     options.headless = true;
     options.seed = seed;

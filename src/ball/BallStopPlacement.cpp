@@ -10,6 +10,10 @@ namespace game {
 
 namespace {
 
+// The box rises this far above the wall's mesh, unseen, so that a ball kicked high into the
+// stands comes back down in the stadium instead of leaving it.
+constexpr float reachAboveTheWall = 40.0f;
+
 bool giveBoxOfItsMesh(platform::GameObject& wall) {
     const auto* renderer = wall.getComponent<platform::MeshRenderer>();
     if (!renderer || !renderer->mesh() || renderer->mesh()->vertexCount() == 0) {
@@ -18,8 +22,8 @@ bool giveBoxOfItsMesh(platform::GameObject& wall) {
     }
     const platform::Bounds& bounds = renderer->mesh()->bounds();
     auto& box = wall.addComponent<platform::BoxCollider>();
-    box.setCenter(bounds.center());
-    box.setSize(bounds.size());
+    box.setCenter(bounds.center() + platform::Vec3::up() * (reachAboveTheWall / 2));
+    box.setSize(bounds.size() + platform::Vec3::up() * reachAboveTheWall);
     return true;
 }
 

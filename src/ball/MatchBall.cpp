@@ -98,6 +98,8 @@ void MatchBall::update() {
     keepAbovePitch();
 }
 
+void MatchBall::fixedUpdate() { capSpeed(); }
+
 void MatchBall::capSpeed() {
     if (!body_) return;
     const platform::Vec3 velocity = body_->velocity();

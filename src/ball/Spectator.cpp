@@ -2,22 +2,30 @@
 
 #include "platform/animation/ClipPlayer.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 
 namespace game {
 
-void Spectator::awake() {
-    clips_ = gameObject().getComponent<platform::ClipPlayer>();
-    if (!clips_)
-        platform::Log::warning("Spectator on '" + gameObject().name() + "' has no clip player; it stays still");
+Spectator::Spectator(platform::ClipPlayer& clips) : clips_(&clips), object_(&clips.gameObject()) {}
+
+void Spectator::react(platform::Random& random) {
+    shown_ = object_->activeSelf();
+    if (!shown_ || isReacting()) return;
+    const int pick = random.rangeInclusive(0, static_cast<int>(reactions.size()) - 1);
+    current_ = static_cast<std::size_t>(pick);
+    // Every clip but the playing one is rewound, so a reaction starts from the beginning.
+    if (const platform::ClipState* clip = clips_->state(reactions[current_])) {
+        reaction_ = *clip;
+        reaction_->rewind();
+    }
 }
 
-void Spectator::update() {
-    if (!clips_ || clips_->isPlaying(currentAnimation)) return;
-    const int pick = random().rangeInclusive(0, static_cast<int>(reactions.size()) - 1);
-    currentAnimation = reactions[static_cast<std::size_t>(pick)];
-    clips_->play(currentAnimation);
+void Spectator::pose() const {
+    if (reaction_ && shown_) clips_->pose(*reaction_);
+}
+
+void Spectator::move(float gameSeconds) {
+    if (reaction_ && shown_ && !reaction_->advance(gameSeconds)) reaction_.reset();
 }
 
 }  // namespace game

@@ -15,6 +15,8 @@ struct SceneTags {
     static constexpr const char* computerDefender = "ComputerDefender";
     // A node where a held ball sits: a keeper's glove, a thrower's hands.
     static constexpr const char* hand = "Hand";
+    // A keeper's limbs that the ball meets.
+    static constexpr const char* keeperBody = "KeeperBody";
     // The bodies that bulge a goal net: a stand-in that follows the match ball.
     static constexpr const char* netBulger = "NetBulger";
 };

@@ -111,9 +111,11 @@ void ButtonAction::start() {
     if (inScene(SceneNames::match)) refreshTeamsAndScore();
 }
 
+// Under a full-screen advert the back key is the advert's: it closes the advert and must
+// not also go back or pause.
 void ButtonAction::update() {
     auto* input = engine().system<platform::Input>();
-    if (!input || !input->backKeyDown()) return;
+    if (!input || !input->backKeyDown() || AdvertService::gameIsCovered()) return;
     if (inScene(SceneNames::match))
         perform("Pause");
     else
@@ -354,7 +356,7 @@ void ButtonAction::yesQuit() {
     AudioManager::playButtonClickSound();
     AdvertService* adverts = AdvertService::current();
     if (adverts && platform::NetworkStatus::of(engine()).isReachable())
-        adverts->showExitSplashAndQuit();
+        adverts->showExitAdvertAndQuit();
     else
         engine().requestQuit();
 }

@@ -79,7 +79,8 @@ public:
 
     // Full game speed and sound; in the match scene also the panels' teams and score.
     void start() override;
-    // The back key: back in the menus, the pause in the match (even when already paused).
+    // The back key: back in the menus, the pause in the match (even when already paused);
+    // nothing while an advert covers the game.
     void update() override;
 
 private:

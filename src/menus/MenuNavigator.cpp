@@ -1,5 +1,6 @@
 #include "menus/MenuNavigator.h"
 
+#include "match/AdvertService.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Vec2.h"
 #include "platform/gui/Gui.h"
@@ -67,9 +68,10 @@ std::vector<platform::UiButton*> MenuNavigator::reachableControls() const {
     return reachable;
 }
 
+// The keys are not the screen's while a full-screen advert covers it.
 void MenuNavigator::update() {
     auto* input = engine().system<platform::Input>();
-    if (!input || !gui_) return;
+    if (!input || !gui_ || AdvertService::gameIsCovered()) return;
     const std::vector<platform::UiButton*> reachable = reachableControls();
     platform::UiButton* current = selectedControl();
     if (!current && !reachable.empty()) select(current = reachable.front());

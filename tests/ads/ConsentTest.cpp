@@ -16,7 +16,7 @@ class Consent : public AdsFixture {
 protected:
     static constexpr platform::Vec2 acceptButton{640 - 0.2f * 760, 360 - 210 + 0.83f * 420};
     static constexpr platform::Vec2 declineButton{640 + 0.2f * 760, 360 - 210 + 0.83f * 420};
-    static constexpr platform::Vec2 adChoicesButton{128, 720 * 0.94f};
+    static constexpr platform::Vec2 adChoicesButton{1280 * 0.88f, 720 * 0.92f};
 
     Consent() { addScenes(); }
     void addScenes() {

@@ -1,5 +1,6 @@
-#include "app/CupDemoRunner.h"
 #include "ai_team/ComputerStriker.h"
+#include "app/CupDemoRunner.h"
+#include "app/GameSystems.h"
 #include "hud_audio/AudioManager.h"
 #include "human_team/Player.h"
 #include "match/GameManager.h"
@@ -16,14 +17,7 @@
 // through the menus to "OnGoingCup" as a player would, the final is played, and the cup ends
 // with its closing message and is no longer pending.
 TEST(CupDemo, TakesUpAStoredCupThroughTheMenusAndPlaysItToItsEnd) {
-    game::GameManager::resetToStartOfRun();
-    game::MatchClock::resetToStartOfRun();
-    game::AudioManager::resetToStartOfRun();
-    game::HumanKickOff::resetToStartOfRun();
-    game::PauseController::resetToStartOfRun();
-    game::Player::resetToStartOfRun();
-    game::ComputerStriker::resetToStartOfRun();
-    game::TeamSelection::resetToStartOfRun();
+    app::resetGameToStartOfRun();
     TempFolder folder;
     {
         platform::SettingsStore stored(folder.path());

@@ -1,13 +1,14 @@
-#include "app/DemoRunner.h"
-#include "hud_audio/AudioManager.h"
-#include "human_team/Player.h"
-#include "match/GameManager.h"
-#include "match/MatchClock.h"
-#include "match/PauseController.h"
-#include "match/HumanKickOff.h"
 #include "ai_team/ComputerDefender.h"
 #include "ai_team/ComputerMidfielder.h"
 #include "ai_team/ComputerStriker.h"
+#include "app/DemoRunner.h"
+#include "app/GameSystems.h"
+#include "hud_audio/AudioManager.h"
+#include "human_team/Player.h"
+#include "match/GameManager.h"
+#include "match/HumanKickOff.h"
+#include "match/MatchClock.h"
+#include "match/PauseController.h"
 #include "platform/store/StoreFixture.h"  // TempFolder
 
 #include <gtest/gtest.h>
@@ -18,15 +19,7 @@ namespace {
 
 // Each match is a run of the game: the statics that live for a run start afresh.
 app::DemoRunner::Result playQuickMatch(std::uint64_t seed) {
-    game::GameManager::resetToStartOfRun();
-    game::MatchClock::resetToStartOfRun();
-    game::AudioManager::resetToStartOfRun();
-    game::HumanKickOff::resetToStartOfRun();
-    game::PauseController::resetToStartOfRun();
-    game::Player::resetToStartOfRun();
-    game::ComputerStriker::resetToStartOfRun();
-    game::ComputerMidfielder::resetToStartOfRun();
-    game::ComputerDefender::resetToStartOfRun();
+    app::resetGameToStartOfRun();
     TempFolder folder;
     app::AppOptions options;
     options.dataDir = folder.path().string();

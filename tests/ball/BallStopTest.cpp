@@ -43,8 +43,8 @@ TEST_F(BallStopTest, TheWallGetsABoxOfItsMeshAndTheScript) {
     const auto* box = wall.getComponent<platform::BoxCollider>();
     ASSERT_NE(box, nullptr);
     EXPECT_FALSE(box->isTrigger());
-    expectNear(box->size(), {0.3f, 2, 10}, 1e-5f);
-    expectNear(box->center(), {0, 0, 0}, 1e-5f);
+    expectNear(box->size(), {0.3f, 42, 10}, 1e-5f);
+    expectNear(box->center(), {0, 20, 0}, 1e-5f);  // from the mesh's foot to high above it
     EXPECT_NE(wall.getComponent<game::BallStop>(), nullptr);
 }
 
@@ -57,6 +57,13 @@ TEST_F(BallStopTest, TheBallStopsDeadWhereItHitsTheWall) {
     const Vec3 stoppedAt = ball.transform().position();
     runFor(0.5f);
     EXPECT_LT(Vec3::distance(ball.transform().position(), stoppedAt), 0.25f);
+}
+
+TEST_F(BallStopTest, ABallLoftedHighOverTheWallIsStoppedToo) {
+    platform::Rigidbody& ball = thrownAtTheWall(game::SceneTags::matchBall);
+    ball.transform().setPosition(ball.transform().position() + Vec3{0, 15, 0});
+    ASSERT_TRUE(stepUntil([&] { return ball.velocity().x < 11; }, 1));
+    EXPECT_LT(ball.transform().position().x, wall.transform().position().x) << "it stays on the pitch's side";
 }
 
 TEST_F(BallStopTest, AnythingElseBouncesOff) {

@@ -1,30 +1,40 @@
 #include "GoalsFixture.h"
 
-#include "ball/Spectator.h"
+#include "ball/Crowd.h"
 #include "content/scenes/CrowdPlacement.h"
 #include "content/stadium/Seat.h"
 #include "match/ClipNames.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/ClipPlayer.h"
+#include "platform/animation/ModelPosing.h"
 
+#include <map>
 #include <set>
 
+using game::Crowd;
 using game::Spectator;
 
-// One spectator with the six reactions as once clips of different lengths.
+// A crowd of one spectator with the six reactions as once clips of different lengths.
 class CrowdTest : public GoalsFixture {
 protected:
     CrowdTest() {
         float length = 0.5f;
         for (const char* name : Spectator::reactions) {
-            clips.addClip(name, std::make_shared<platform::AnimationClip>(length, platform::WrapMode::Once));
+            reactionClips.push_back(std::make_shared<platform::AnimationClip>(length, platform::WrapMode::Once));
+            clips.addClip(name, reactionClips.back());
             length += 0.1f;
         }
+        crowd.add(clips);
     }
 
-    platform::GameObject& spectator = engine.createObject("Spectator");
+    const Spectator& audience() const { return crowd.spectators().front(); }
+
+    std::vector<std::shared_ptr<const platform::AnimationClip>> reactionClips;
+
+    platform::GameObject& stand = engine.createObject("Crowd");
+    Crowd& crowd = stand.addComponent<Crowd>();
+    platform::GameObject& spectator = engine.createObject("Spectator", &stand.transform());
     platform::ClipPlayer& clips = spectator.addComponent<platform::ClipPlayer>();
-    Spectator& audience = spectator.addComponent<Spectator>();
 };
 
 TEST_F(CrowdTest, AReactionThatHasEndedIsFollowedByARandomOneOnTheNextFrame) {
@@ -34,11 +44,11 @@ TEST_F(CrowdTest, AReactionThatHasEndedIsFollowedByARandomOneOnTheNextFrame) {
     std::string last;
     step();
     for (int frameNumber = 0; frameNumber < 60 * 60; ++frameNumber) {
-        const bool idle = !clips.isPlaying(audience.currentAnimation);
+        const bool idle = !audience().isReacting();
         ASSERT_FALSE(idle && idleLastFrame) << "no reaction for two frames, at frame " << frameNumber;
-        if (!idle && idleLastFrame) repeated = repeated || audience.currentAnimation == last;
+        if (!idle && idleLastFrame) repeated = repeated || audience().currentAnimation() == last;
         idleLastFrame = idle;
-        last = audience.currentAnimation;
+        last = audience().currentAnimation();
         seen.insert(last);
         step();
     }
@@ -47,17 +57,71 @@ TEST_F(CrowdTest, AReactionThatHasEndedIsFollowedByARandomOneOnTheNextFrame) {
 }
 
 TEST_F(CrowdTest, AReactionThatLoopsIsNeverReplaced) {
-    clips.addClip(game::CrowdClipNames::applause, std::make_shared<platform::AnimationClip>(0.5f, platform::WrapMode::Loop));
-    audience.currentAnimation = game::CrowdClipNames::applause;
-    clips.play(game::CrowdClipNames::applause);
+    for (const char* name : Spectator::reactions)
+        clips.addClip(name, std::make_shared<platform::AnimationClip>(0.5f, platform::WrapMode::Loop));
+    step();
+    const std::string first = audience().currentAnimation();
     runFor(5);
-    EXPECT_EQ(audience.currentAnimation, game::CrowdClipNames::applause);
-    EXPECT_TRUE(clips.isPlaying(game::CrowdClipNames::applause));
+    EXPECT_EQ(audience().currentAnimation(), first);
+    EXPECT_TRUE(audience().isReacting());
+}
+
+TEST_F(CrowdTest, AReactionLastsTheFramesItsClipPlayerWouldPlayIt) {
+    EXPECT_FALSE(clips.enabled()) << "the crowd moves the reactions, not the engine";
+    std::map<std::string, int> framesOfCrowd;
+    step();  // the first reaction starts and moves on by a frame
+    int frames = 1;
+    std::string reacting = audience().currentAnimation();
+    for (int frameNumber = 0; frameNumber < 60 * 60; ++frameNumber) {
+        if (audience().isReacting()) {
+            step();
+            ++frames;
+            continue;
+        }
+        framesOfCrowd[reacting] = frames;
+        step();
+        frames = 1;
+        reacting = audience().currentAnimation();
+    }
+    ASSERT_GE(framesOfCrowd.size(), 3u);
+    platform::ClipPlayer& reference = engine.createObject("Reference").addComponent<platform::ClipPlayer>();
+    for (std::size_t i = 0; i < Spectator::reactions.size(); ++i)
+        reference.addClip(Spectator::reactions[i], reactionClips[i]);
+    for (const auto& [name, crowdFrames] : framesOfCrowd) {
+        SCOPED_TRACE(name);
+        reference.play(name);
+        int played = 0;
+        while (reference.isPlaying(name) && played < 600) {
+            step();
+            ++played;
+        }
+        EXPECT_EQ(played, crowdFrames);
+    }
+}
+
+TEST_F(CrowdTest, WhereSomethingLooksTheModelShowsTheReactionAtItsTime) {
+    platform::ModelPosing::enable(engine);
+    platform::Transform& head = engine.createObject("Head", &spectator.transform()).transform();
+    for (const char* name : Spectator::reactions) {
+        auto rise = std::make_shared<platform::AnimationClip>(1.0f, platform::WrapMode::Once);
+        rise->track("Head").positionKey(0, {0, 1, 0}).positionKey(1, {0, 2, 0});
+        clips.addClip(name, rise);
+    }
+    step();
+    EXPECT_NEAR(head.localPosition().y, 1, 1e-5f) << "the first frame shows the reaction's start";
+    step();
+    EXPECT_NEAR(head.localPosition().y, 1 + frame, 1e-5f);
+}
+
+TEST_F(CrowdTest, AHiddenSpectatorNeitherReactsNorMoves) {
+    spectator.setActive(false);
+    runFor(2);
+    EXPECT_FALSE(audience().isReacting());
 }
 
 class CrowdPlacementTest : public GoalsFixture {};
 
-TEST_F(CrowdPlacementTest, PutsASpectatorWithItsScriptOnEverySeat) {
+TEST_F(CrowdPlacementTest, PutsASpectatorOnEverySeatAndEveryOneInTheCrowd) {
     const content::Seat seats[] = {
         {{0, 5, 50}, platform::Quat::lookRotation(platform::Vec3::back())},
         {{3, 6, 52}, platform::Quat::lookRotation(platform::Vec3::back())},
@@ -69,13 +133,15 @@ TEST_F(CrowdPlacementTest, PutsASpectatorWithItsScriptOnEverySeat) {
         platform::GameObject& spectator = crowd.transform().child(i)->gameObject();
         expectNear(spectator.transform().position(), seats[i].position, 1e-5f);
         EXPECT_LT(platform::Quat::angle(spectator.transform().rotation(), seats[i].rotation), 0.01f);
-        EXPECT_NE(spectator.getComponent<Spectator>(), nullptr);
         EXPECT_NE(spectator.getComponent<platform::ClipPlayer>(), nullptr);
     }
+    const Crowd* reactions = crowd.getComponent<Crowd>();
+    ASSERT_NE(reactions, nullptr);
+    ASSERT_EQ(reactions->spectators().size(), 3u);
     step(2);
     for (int i = 0; i < 3; ++i) {
-        platform::GameObject& spectator = crowd.transform().child(i)->gameObject();
-        EXPECT_TRUE(spectator.getComponent<platform::ClipPlayer>()->isPlaying(
-            spectator.getComponent<Spectator>()->currentAnimation));
+        const Spectator& spectator = reactions->spectators()[static_cast<std::size_t>(i)];
+        EXPECT_EQ(&spectator.clips().gameObject(), &crowd.transform().child(i)->gameObject());
+        EXPECT_TRUE(spectator.isReacting());
     }
 }

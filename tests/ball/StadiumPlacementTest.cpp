@@ -1,10 +1,10 @@
 #include "GoalsFixture.h"
 
-#include "ball/Spectator.h"
 #include "ball/BallPlacement.h"
 #include "ball/MatchBall.h"
 #include "ball/BallStopPlacement.h"
 #include "ball/BallStop.h"
+#include "ball/Crowd.h"
 #include "content/scenes/CrowdPlacement.h"
 #include "content/scenes/GoalPlacement.h"
 #include "content/stadium/StadiumBuilder.h"
@@ -56,8 +56,7 @@ TEST_F(StadiumPlacementTest, EverySeatHasASpectator) {
     platform::GameObject& crowd = game::placeCrowd(engine, stadium.seats);
     ASSERT_FALSE(stadium.seats.empty());
     EXPECT_EQ(crowd.transform().childCount(), static_cast<int>(stadium.seats.size()));
-    std::vector<game::Spectator*> scripts;
-    for (platform::Transform* spectator : crowd.transform().children())
-        spectator->gameObject().getComponents(scripts);
-    EXPECT_EQ(scripts.size(), stadium.seats.size());
+    const game::Crowd* reactions = crowd.getComponent<game::Crowd>();
+    ASSERT_NE(reactions, nullptr);
+    EXPECT_EQ(reactions->spectators().size(), stadium.seats.size());
 }

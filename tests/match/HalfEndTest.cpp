@@ -151,7 +151,8 @@ struct CountingAdverts : game::AdvertService {
     void showBannerAtTopCenter() override { ++topBanners; }
     void showBannerAtBottomCenter() override {}
     void hideBanner() override {}
-    void showExitSplashAndQuit() override {}
+    void showExitAdvertAndQuit() override {}
+    bool coversTheGame() const override { return false; }
     int videos = 0;
     int topBanners = 0;
 };

@@ -28,9 +28,12 @@ public:
     void showBannerAtTopCenter() override { calls.push_back("bannerTop"); }
     void showBannerAtBottomCenter() override { calls.push_back("bannerBottom"); }
     void hideBanner() override { calls.push_back("hideBanner"); }
-    void showExitSplashAndQuit() override { calls.push_back("exitSplash"); }
+    void showExitAdvertAndQuit() override { calls.push_back("exitSplash"); }
+    bool coversTheGame() const override { return covering; }
 
     std::vector<std::string> calls;
+    // Stands for a full-screen advert being up.
+    bool covering = false;
 };
 
 // Every scene of the game as a bare screen: the scene's button dispatcher with its pause,

@@ -61,13 +61,21 @@ protected:
     void step(int frames) {
         for (int i = 0; i < frames; ++i) engine.step(1.0f / 60);
     }
+    // Keeper and ball alone: no outfield player runs in to take a ball the keeper is about to
+    // gather.
+    void benchTheOutfieldPlayers() {
+        for (const char* tag : {game::SceneTags::humanPlayer, game::SceneTags::computerStriker,
+                                game::SceneTags::computerMidfielder, game::SceneTags::computerDefender})
+            for (GameObject* player : engine.findAllWithTag(tag)) player->setActive(false);
+    }
     void goLive() {
         game::GameManager& match = game::GameManager::shared();
         match.playIsLive = true;
         match.periodIsRunning = true;
     }
 
-    // A firm shot at chest height from 12 in front of the keeper, straight at it; true when
+    // A firm shot from 12 in front of the keeper, straight at it, lofted so that it comes to
+    // the keeper at chest height rather than dropping at its feet; true when
     // the keeper held it and then took its goal kick, with no goal scored.
     bool shotIsSavedAndKickedLong(GameObject& keeper) {
         const Vec3 at = keeper.transform().position();
@@ -135,27 +143,28 @@ TEST_F(MatchSceneKeepersTest, TheSceneSettingFieldsTheEagerKeeper) {
 }
 
 TEST_F(MatchSceneKeepersTest, AShotStraightAtEitherKeeperIsCaughtAndKickedLong) {
-    load();
-    // Past the human keeper's wait after the scene starts.
-    step(3 * 60);
     for (const char* name : {game::KeeperObjectNames::computer, game::KeeperObjectNames::human}) {
         SCOPED_TRACE(name);
+        // Each keeper in a half of its own, past the human keeper's wait after the scene starts.
+        load();
+        step(3 * 60);
+        benchTheOutfieldPlayers();
         goLive();
         GameObject* keeper = engine.find(name);
         ASSERT_NE(keeper, nullptr);
         EXPECT_TRUE(shotIsSavedAndKickedLong(*keeper));
-        step(2 * 60);
     }
 }
 
-// A ball rolled out over the goal line beside the computer's goal stops there and comes back
-// on the goal-kick spot.
+// A ball the human's players rolled out over the goal line beside the computer's goal stops
+// and comes back on the goal-kick spot.
 TEST_F(MatchSceneKeepersTest, ABallOverTheGoalLineBesideTheGoalGivesAGoalKick) {
     load();
     goLive();
     ball->transform().setPosition({53, 0.16f, 12});
     ball->getComponent<Rigidbody>()->setVelocity({8, 0, 0});
     script->setFree();
+    script->lastOwnerTag = game::SceneTags::humanPlayer;
     const auto* kick = engine.find(game::KeeperObjectNames::computer)->getComponent<game::GoalKick>();
     bool placed = false;
     for (int frame = 0; frame < 3 * 60 && !placed; ++frame) {

@@ -37,6 +37,15 @@ const Rect& faceOf(const BoxUvs& uvs, Vec3 n) {
     return n.z > 0 ? uvs.front : uvs.back;
 }
 
+// The mesh moved by offset in its own frame. The crowd's parts are drawn from their joints
+// with the joint's own renderer, so a spectator is five scene objects instead of ten.
+std::shared_ptr<platform::Mesh> shifted(std::shared_ptr<platform::Mesh> mesh, Vec3 offset) {
+    std::vector<Vec3> vertices = mesh->vertices();
+    for (Vec3& v : vertices) v = v + offset;
+    mesh->setVertices(vertices);
+    return mesh;
+}
+
 std::shared_ptr<platform::Mesh> kitBox(Vec3 size, const BoxUvs& uvs) {
     auto mesh = MeshFactory::box(size);
     std::vector<Vec2> mapped;
@@ -109,16 +118,20 @@ const MeshRecipe recipes[] = {
     {"people/head", [] { return MeshFactory::sphere(0.12f, headSides, headRings); }},
     {"people/crowd-body",
      [] {
-         return MeshFactory::box({0.38f, SpectatorSkeleton::bodyLength, 0.22f});
+         return shifted(MeshFactory::box({0.38f, SpectatorSkeleton::bodyLength, 0.22f}),
+                        {0, SpectatorSkeleton::bodyLength / 2, 0});
      }},
     {"people/crowd-legs",
      [] {
-         return MeshFactory::box({0.28f, SpectatorSkeleton::hipHeight, 0.20f});
+         return shifted(MeshFactory::box({0.28f, SpectatorSkeleton::hipHeight, 0.20f}),
+                        {0, -SpectatorSkeleton::hipHeight / 2, 0});
      }},
-    {"people/crowd-head", [] { return MeshFactory::sphere(0.12f, crowdHeadSides, crowdHeadRings); }},
+    {"people/crowd-head",
+     [] { return shifted(MeshFactory::sphere(0.12f, crowdHeadSides, crowdHeadRings), {0, 0.13f, 0}); }},
     {"people/crowd-arm",
      [] {
-         return MeshFactory::box({0.09f, SpectatorSkeleton::armLength, 0.09f});
+         return shifted(MeshFactory::box({0.09f, SpectatorSkeleton::armLength, 0.09f}),
+                        {0, -SpectatorSkeleton::armLength / 2, 0});
      }},
 };
 

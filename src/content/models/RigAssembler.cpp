@@ -30,4 +30,9 @@ GameObject& RigAssembler::hang(int joint, std::string name, std::shared_ptr<plat
     return part;
 }
 
+void RigAssembler::dress(int joint, std::shared_ptr<platform::Mesh> mesh,
+                         std::shared_ptr<platform::Material> material) {
+    joints_[joint]->gameObject().addComponent<platform::MeshRenderer>(std::move(mesh), std::move(material));
+}
+
 }  // namespace content

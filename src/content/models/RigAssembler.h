@@ -28,6 +28,9 @@ public:
     platform::GameObject& hang(int joint, std::string name, std::shared_ptr<platform::Mesh> mesh,
                                std::shared_ptr<platform::Material> material, platform::Vec3 offset,
                                platform::Vec3 scale = platform::Vec3::one());
+    // Draws the mesh from the joint itself, for a mesh already placed in the joint's frame:
+    // one scene object fewer than hanging it, which counts in a crowd of hundreds.
+    void dress(int joint, std::shared_ptr<platform::Mesh> mesh, std::shared_ptr<platform::Material> material);
 
 private:
     platform::Engine* engine_;

@@ -24,11 +24,12 @@ platform::GameObject& SpectatorModel::build(platform::Engine& engine, platform::
     const auto trousers = people.crowdTrousers(afterShirt / PeopleMaterials::skinTones);
 
     RigAssembler rig(engine, S::get(), parent, std::move(name));
-    rig.hang(S::index(J::Body), "Shirt", meshes.get(M::CrowdBody), shirt, {0, S::bodyLength / 2, 0});
-    rig.hang(S::index(J::Body), "Legs", meshes.get(M::CrowdLegs), trousers, {0, -S::hipHeight / 2, 0});
-    rig.hang(S::index(J::Head), "Face", meshes.get(M::CrowdHead), skin, {0, 0.13f, 0});
-    rig.hang(S::index(J::LeftArm), "LeftSleeve", meshes.get(M::CrowdArm), shirt, {0, -S::armLength / 2, 0});
-    rig.hang(S::index(J::RightArm), "RightSleeve", meshes.get(M::CrowdArm), shirt, {0, -S::armLength / 2, 0});
+    // The crowd's meshes are made in their joints' frames.
+    rig.dress(S::index(J::Body), meshes.get(M::CrowdBody), shirt);
+    rig.dress(S::index(J::Body), meshes.get(M::CrowdLegs), trousers);
+    rig.dress(S::index(J::Head), meshes.get(M::CrowdHead), skin);
+    rig.dress(S::index(J::LeftArm), meshes.get(M::CrowdArm), shirt);
+    rig.dress(S::index(J::RightArm), meshes.get(M::CrowdArm), shirt);
     CrowdClips::get().addTo(rig.root().addComponent<platform::ClipPlayer>());
     return rig.root();
 }

@@ -2,8 +2,12 @@
 
 #include "ads/AdvertManager.h"
 #include "ads/AdvertManagerPlacement.h"
+#include "ads/ConsentDialog.h"
+#include "ads/ConsentDialogPlacement.h"
 #include "ads/CrossPromotionPlacement.h"
 #include "content/pictures/HouseAdvertPictures.h"
+#include "content/scenes/MenuScreen.h"
+#include "menus/MenuNavigator.h"
 
 namespace content {
 
@@ -27,6 +31,15 @@ game::HouseAdverts houseAdverts() {
 
 game::AdvertManager& placeAdverts(platform::Engine& engine) {
     return game::placeAdvertManager(engine, houseAdverts(), game::StandInNetworkSettings::fromEnvironment());
+}
+
+game::ConsentDialog& placeConsentQuestion(const MenuScreen& screen, game::ConsentDialogUse use) {
+    game::ConsentDialog& dialog = game::placeConsentDialog(screen.engine(), use);
+    game::MenuNavigator& keys = screen.navigator();
+    for (platform::UiButton* control : {dialog.declineControl, dialog.acceptControl, dialog.openControl})
+        if (control) keys.controls.push_back(control);
+    keys.modalPanels.emplace_back(dialog.panel);
+    return dialog;
 }
 
 void placeCrossPromotion(platform::Engine& engine) {

@@ -13,8 +13,8 @@ struct Seat;
 
 namespace game {
 
-// One spectator on every seat, under an object "Crowd", each with a Spectator that
-// keeps it reacting. Returns the crowd's object.
+// One spectator on every seat, under an object "Crowd" whose Crowd keeps them all
+// reacting. Returns the crowd's object.
 platform::GameObject& placeCrowd(platform::Engine& engine, std::span<const content::Seat> seats);
 
 }  // namespace game

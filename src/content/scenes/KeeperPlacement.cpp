@@ -8,7 +8,6 @@
 #include "content/models/PlayerSkeleton.h"
 #include "content/scenes/Formation.h"
 #include "content/scenes/GoalPlacement.h"
-#include "content/stadium/GoalFrame.h"
 #include "content/stadium/PitchDimensions.h"
 #include "match/SceneTags.h"
 #include "platform/core/Engine.h"
@@ -24,11 +23,12 @@
 #include "setpieces/HumanGoalKick.h"
 #include "setpieces/HumanGoalkeeper.h"
 
+#include <cmath>
+
 namespace game {
 
 namespace {
 
-using content::GoalFrame;
 using content::PitchDimensions;
 using platform::GameObject;
 using platform::Vec3;
@@ -64,6 +64,9 @@ constexpr BodyPart bodyParts[] = {
 };
 
 void addBodyPart(GameObject& joint, const BodyPart& part) {
+    // A part the ball meets must move as the drawn keeper does, drawn or not: the clips pose
+    // every tagged part (and what carries it) even where nothing is drawn.
+    if (joint.tag() == platform::GameObject::untagged) joint.setTag(game::SceneTags::keeperBody);
     if (part.length > 0) {
         auto& capsule = joint.addComponent<platform::CapsuleCollider>();
         capsule.setCenter(part.center);
@@ -76,17 +79,6 @@ void addBodyPart(GameObject& joint, const BodyPart& part) {
     }
     if (part.stopsTheBall) joint.addComponent<BallStop>();
 }
-
-// The goal-miss volumes begin behind the line by more than a ball's width, so the whole
-// ball is over it, and keep clear of the goal's solid frame and net (half a unit thick).
-constexpr float behindTheLine = 0.35f;
-constexpr float clearOfTheNet = 0.55f;
-constexpr float clearBeside = GoalFrame::netHalfWidth + clearOfTheNet;
-constexpr float clearAbove = GoalFrame::netHeight + clearOfTheNet;
-constexpr float clearBehind = GoalFrame::netDepthAtGround + clearOfTheNet;
-// High enough for any ball that leaves the pitch.
-constexpr float volumeTop = 25;
-constexpr float volumeBottom = -0.5f;
 
 void giveBody(GameObject& keeper) {
     keeper.addComponent<platform::Rigidbody>().setKinematic(true);
@@ -110,32 +102,28 @@ GameObject& placeKeeper(platform::Engine& engine, content::KitSide side, const c
     return keeper;
 }
 
-void addVolume(GameObject& trigger, float goalSide, float nearX, float farX, float fromZ, float toZ, float bottom,
-               float top) {
-    auto& box = trigger.addComponent<platform::BoxCollider>();
-    box.setCenter({goalSide * (nearX + farX) / 2, (bottom + top) / 2, (fromZ + toZ) / 2});
-    box.setSize({farX - nearX, top - bottom, toZ - fromZ});
-    box.setTrigger(true);
-    box.setLayer(GoalLayers::goalTrigger);
-}
-
-// Beside the goal out to the touch lines, over it and behind it, up to the end of the grass.
+// Behind the goal, under the volume over it, up to the end of the grass: beside and over the
+// goal the goal-line triggers of the set pieces take the line, since there it may be a corner.
 GoalMissTrigger& placeGoalMissTrigger(platform::Engine& engine, float goalSide, GameObject& keeper) {
+    using V = OutOfPlayVolumes;
     GameObject& trigger = engine.createObject("GoalMissTrigger");
-    const float line = PitchDimensions::halfLength + behindTheLine;
-    const float end = PitchDimensions::grassHalfLength;
-    const float width = PitchDimensions::halfWidth;
-    addVolume(trigger, goalSide, line, end, clearBeside, width, volumeBottom, volumeTop);
-    addVolume(trigger, goalSide, line, end, -width, -clearBeside, volumeBottom, volumeTop);
-    addVolume(trigger, goalSide, line, end, -clearBeside, clearBeside, clearAbove, volumeTop);
-    addVolume(trigger, goalSide, PitchDimensions::halfLength + clearBehind, end, -clearBeside, clearBeside,
-              volumeBottom, clearAbove);
+    addOutOfPlayVolume(trigger, {goalSide * (PitchDimensions::halfLength + V::clearBehindGoal), V::bottom, -V::clearBesideGoal},
+                       {goalSide * PitchDimensions::grassHalfLength, V::clearAboveGoal, V::clearBesideGoal});
     auto& miss = trigger.addComponent<GoalMissTrigger>();
     miss.keeper = keeper;
     return miss;
 }
 
 }  // namespace
+
+void addOutOfPlayVolume(GameObject& trigger, Vec3 corner, Vec3 oppositeCorner) {
+    auto& box = trigger.addComponent<platform::BoxCollider>();
+    box.setCenter((corner + oppositeCorner) / 2);
+    const Vec3 size = oppositeCorner - corner;
+    box.setSize({std::fabs(size.x), std::fabs(size.y), std::fabs(size.z)});
+    box.setTrigger(true);
+    box.setLayer(GoalLayers::goalTrigger);
+}
 
 PlacedKeepers placeKeepers(platform::Engine& engine, const PlacedGoals& goals, bool eagerHumanKeeper) {
     PlacedKeepers placed;

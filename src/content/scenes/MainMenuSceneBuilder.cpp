@@ -1,10 +1,14 @@
 #include "content/scenes/MainMenuSceneBuilder.h"
 
+#include "ads/ConsentDialogPlacement.h"
+#include "content/scenes/AdvertsPlacement.h"
 #include "content/scenes/ContentKit.h"
 #include "content/scenes/MenuScreen.h"
 #include "content/scenes/SceneSound.h"
+#include "hud_audio/AudioManager.h"
 #include "hud_audio/MusicButton.h"
 #include "hud_audio/SoundEffectsButton.h"
+#include "match/SceneNames.h"
 #include "match/SceneTags.h"
 #include "menus/ButtonAction.h"
 #include "menus/MainMenuScreen.h"
@@ -37,6 +41,21 @@ void placeFlagRow(const MenuScreen& screen) {
     }
 }
 
+// The warm-up screen is the game's own, not one of the dispatcher's ways between scenes.
+void placeWarmUpControl(const MenuScreen& screen) {
+    UiButton& warmUp =
+        screen.wideButton(MainMenuSceneBuilder::warmUpControl, screen.canvas(), {0.5f, 0.87f}, "Warm-up");
+    GameObject* loading = screen.actions().loadingPanel.get();
+    Engine& engine = screen.engine();
+    warmUp.setOnClick(
+        [&engine, loading](const std::string&) {
+            game::AudioManager::playButtonClickSound();
+            engine.loadScene(game::SceneNames::warmUp);
+            if (loading) loading->setActive(true);
+        },
+        MainMenuSceneBuilder::warmUpControl);
+}
+
 }  // namespace
 
 void MainMenuSceneBuilder::build(Engine& engine) {
@@ -48,6 +67,7 @@ void MainMenuSceneBuilder::build(Engine& engine) {
     screen.wideButton("Play", screen.canvas(), {0.5f, 0.46f}, "Play", MenuButtonColour::Go, 460);
     screen.wideButton("MoreGames", screen.canvas(), {0.33f, 0.68f}, "More Games");
     screen.wideButton("RateUs", screen.canvas(), {0.67f, 0.68f}, "Rate Us");
+    placeWarmUpControl(screen);
 
     const MenuPictures& pictures = ContentKit::shared().menus();
     UiButton& music = screen.roundButton("Music", screen.canvas(), {0.07f, 0.87f}, MenuIcon::MusicOn);
@@ -63,6 +83,9 @@ void MainMenuSceneBuilder::build(Engine& engine) {
     menu.quitDialog = quitPanel;
     UiButton& quit = screen.roundButton("Quit", screen.canvas(), {0.93f, 0.1f}, MenuIcon::Quit);
     quit.setOnClick([&menu](const std::string&) { menu.toggleQuitPanel(); }, "QuitPanel");
+
+    placeCrossPromotion(engine);
+    placeConsentQuestion(screen, game::ConsentDialogUse::ChangeFromMenu);
 }
 
 }  // namespace content

@@ -9,9 +9,11 @@
 #include "content/scenes/KitDressing.h"
 #include "content/scenes/MatchMenus.h"
 #include "content/scenes/SceneSound.h"
+#include "content/scenes/SetPiecePlacement.h"
 #include "content/scenes/ScoreBarPlacement.h"
 #include "content/scenes/TvCamera.h"
 #include "content/stadium/BallModel.h"
+#include "content/stadium/PitchDimensions.h"
 #include "content/stadium/SkyDome.h"
 #include "content/stadium/StadiumBuilder.h"
 #include "ai_team/ComputerStriker.h"
@@ -33,6 +35,8 @@
 #include "platform/gui/GuiStyle.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
+
+#include <cmath>
 
 namespace content {
 
@@ -137,6 +141,31 @@ Camera& placeCameraRig(Engine& engine, const game::MatchDialogs& dialogs) {
     return camera;
 }
 
+// The walls behind the touch lines, as the throw-ins know them: the two of the four round the
+// pitch that stand beyond a touch line.
+std::array<GameObject*, 2> touchLineWalls(const Stadium& stadium) {
+    std::array<GameObject*, 2> walls{};
+    std::size_t found = 0;
+    for (GameObject* wall : stadium.ballStopWalls)
+        if (found < walls.size() && std::fabs(wall->transform().position().z) > PitchDimensions::halfWidth)
+            walls[found++] = wall;
+    return walls;
+}
+
+void placeSetPieces(Engine& engine, const Teams& teams, const game::PlacedKeepers& keepers, Camera& camera,
+                    const Stadium& stadium) {
+    game::SetPieceSetup setup;
+    setup.humanPlayers = teams.human.players;
+    setup.computerMidfielders = teams.computer.midfielders;
+    setup.humanKeeper = keepers.humanKeeper;
+    setup.computerKeeper = keepers.computerKeeper;
+    setup.matchCamera = &camera.gameObject();
+    setup.touchLineWalls = touchLineWalls(stadium);
+    setup.button = ContentKit::shared().controls().button(ControlButton::Pass, false);
+    setup.pressedButton = ContentKit::shared().controls().button(ControlButton::Pass, true);
+    game::placeSetPieces(engine, setup);
+}
+
 }  // namespace
 
 void MatchSceneBuilder::build(Engine& engine) {
@@ -153,7 +182,8 @@ void MatchSceneBuilder::build(Engine& engine) {
     // Each keeper starts facing the pitch, the computer's toward -x: it measures the ball's side
     // across its own facing, so it dives toward the ball, to the side its clip shows, and watches
     // play rather than its own net (KeeperPlacement).
-    game::placeKeepers(engine, goals, eagerHumanKeeper);
+    const game::PlacedKeepers keepers = game::placeKeepers(engine, goals, eagerHumanKeeper);
+    placeSetPieces(engine, teams, keepers, camera, stadium);
     game::placeBallStops(stadium.ballStopWalls);
     game::placeCelebration(engine, &camera);
     placeKickOffs(teams, goals);

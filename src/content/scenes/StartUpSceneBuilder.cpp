@@ -1,5 +1,7 @@
 #include "content/scenes/StartUpSceneBuilder.h"
 
+#include "ads/ConsentDialogPlacement.h"
+#include "content/scenes/AdvertsPlacement.h"
 #include "content/scenes/MenuScreen.h"
 #include "content/scenes/SceneSound.h"
 #include "menus/StartUpScreen.h"
@@ -31,6 +33,10 @@ void StartUpSceneBuilder::build(Engine& engine) {
     slider.setFill({}, barFill);
     screen.text("LoadingLabel", screen.canvas(), {0.5f, 0.88f}, {720, 50}, "Loading...", 32);
     bar.addComponent<game::StartUpScreen>().loadingSlider = &slider;
+    // The game's first scene brings the adverts for the whole run, and on the first start asks
+    // the player about their data before the screen moves on.
+    placeAdverts(engine);
+    placeConsentQuestion(screen, game::ConsentDialogUse::AskOnFirstStart);
 }
 
 }  // namespace content

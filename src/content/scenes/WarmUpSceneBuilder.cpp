@@ -179,7 +179,8 @@ void addText(Engine& engine, GameObject& box, const std::string& text, int fontS
 }
 
 void placeBackControl(Engine& engine, GameObject& canvas, MainMenuReturn& way) {
-    GameObject& back = placeBox(engine, "Back", canvas, {0, 0}, {28, 28}, {188, 88});
+    // A tenth of the screen high, as a thumb needs.
+    GameObject& back = placeBox(engine, "Back", canvas, {0, 0}, {28, 28}, {188, 100});
     back.addComponent<UiImage>().setColor(panelColor);
     back.addComponent<UiButton>().setOnClick(
         [&way](const std::string&) {

@@ -1,5 +1,6 @@
 #include "platform/animation/ClipPlayer.h"
 
+#include "platform/animation/ModelPosing.h"
 #include "platform/core/Clock.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -13,6 +14,15 @@ namespace {
 // Room for the longest chain the game queues (a celebration's three clips) and more, so
 // queuing does not allocate during play.
 constexpr std::size_t usualQueueLength = 8;
+
+// Parts that kept a new object's tag are not looked up by the game.
+bool isTagged(const Transform& part) { return part.gameObject().tag() != GameObject::untagged; }
+
+bool hasTaggedPart(const Transform& model) {
+    for (const Transform* part : model.children())
+        if (isTagged(*part) || hasTaggedPart(*part)) return true;
+    return false;
+}
 }  // namespace
 
 ClipPlayer::ClipPlayer() { queue_.reserve(usualQueueLength); }
@@ -25,9 +35,11 @@ void ClipPlayer::addClip(std::string name, std::shared_ptr<const AnimationClip> 
     if (const int existing = indexOf(name); existing != none) {
         Log::warning("clip '" + name + "' on " + gameObject().name() + " replaced by a second clip of that name");
         states_[existing].replaceClip(std::move(clip));
+        parts_[existing] = ClipParts{};
         return;
     }
     states_.emplace_back(std::move(name), std::move(clip));
+    parts_.emplace_back();
 }
 
 bool ClipPlayer::hasClip(std::string_view name) const { return indexOf(name) != none; }
@@ -98,28 +110,53 @@ void ClipPlayer::stopPlaying() {
     playing_ = none;
 }
 
+void ClipPlayer::awake() {
+    posesEveryPart_ = ModelPosing::isEnabled(engine());
+    posesSomePart_ = posesEveryPart_ || hasTaggedPart(transform());
+}
+
 void ClipPlayer::lateUpdate() {
-    applyPose();
+    if (playing_ != none) applyPose(playing_, states_[playing_].sampleTime());
     advance(clock().deltaTime());
 }
 
-void ClipPlayer::applyPose() {
-    if (playing_ == none) return;
-    const ClipState& s = states_[playing_];
-    const float t = s.sampleTime();
-    for (const AnimationTrack& track : s.clip().tracks()) {
-        // Looked up by name every frame rather than cached: a rig of a dozen parts makes
-        // that cheap, and no stale pointer can outlive a part that is rebuilt or destroyed.
-        Transform* part = transform().findDeep(track.nodeName());
-        if (!part) {
-            if (missingParts_.firstReport(track.nodeName()))
-                Log::warning("clip '" + s.name() + "' moves a part '" + track.nodeName() + "' that " +
-                             gameObject().name() + " does not have");
-            continue;
-        }
-        if (track.hasRotation()) part->setLocalRotation(track.rotationAt(t));
-        if (track.hasPosition()) part->setLocalPosition(track.positionAt(t));
+void ClipPlayer::pose(const ClipState& shown) {
+    if (const int index = knownIndexOf(shown.name()); index != none) applyPose(index, shown.sampleTime());
+}
+
+void ClipPlayer::applyPose(int index, float t) {
+    if (!posesSomePart_) return;
+    const ClipParts& found = partsOf(index);
+    if (!posesEveryPart_ && found.taggedTracks.empty()) return;
+    const std::deque<AnimationTrack>& tracks = states_[index].clip().tracks();
+    if (posesEveryPart_) {
+        for (std::size_t i = 0; i < tracks.size(); ++i)
+            if (found.parts[i]) posePart(tracks[i], *found.parts[i], t);
+        return;
     }
+    for (std::size_t i : found.taggedTracks) posePart(tracks[i], *found.parts[i], t);
+}
+
+const ClipPlayer::ClipParts& ClipPlayer::partsOf(int index) {
+    ClipParts& found = parts_[index];
+    if (found.lookedUp) return found;
+    found.lookedUp = true;
+    const ClipState& s = states_[index];
+    for (const AnimationTrack& track : s.clip().tracks()) {
+        Transform* part = transform().findDeep(track.nodeName());
+        if (!part && missingParts_.firstReport(track.nodeName()))
+            Log::warning("clip '" + s.name() + "' moves a part '" + track.nodeName() + "' that " +
+                         gameObject().name() + " does not have");
+        // A tagged part sits where its parents put it, so they are posed with it.
+        if (part && (isTagged(*part) || hasTaggedPart(*part))) found.taggedTracks.push_back(found.parts.size());
+        found.parts.push_back(part);
+    }
+    return found;
+}
+
+void ClipPlayer::posePart(const AnimationTrack& track, Transform& part, float time) const {
+    if (track.hasRotation()) part.setLocalRotation(track.rotationAt(time));
+    if (track.hasPosition()) part.setLocalPosition(track.positionAt(time));
 }
 
 void ClipPlayer::advance(float gameSeconds) {

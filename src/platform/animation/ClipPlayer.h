@@ -12,6 +12,8 @@
 
 namespace platform {
 
+class Transform;
+
 // A model's animation component: its clips by name, at most one of them playing.
 //
 // Runs in the late-update phase: it first poses the model's parts at the times the game
@@ -20,9 +22,11 @@ namespace platform {
 // freezes it) and resolves its end, starting a queued clip when one is waiting. So what
 // update reads in a frame is the state the previous frame left.
 //
-// Each track poses the part of its name found anywhere under this object; parts that the
-// playing clip has no track for keep whatever pose they have. A hidden model does not
-// advance. Unknown clip or part names are logged once each and otherwise ignored.
+// Each track poses the part of its name found anywhere under this object, looked up the first
+// time the clip poses and kept for the model's life; parts that the playing clip has no track
+// for keep whatever pose they have. Where nothing looks at the models (no ModelPosing on the
+// engine) only the tagged parts are posed. A hidden model does not advance. Unknown clip or
+// part names are logged once each and otherwise ignored.
 class ClipPlayer : public Behaviour {
 public:
     ClipPlayer();
@@ -48,9 +52,21 @@ public:
     bool isPlaying(std::string_view name) const;
     bool isPlaying() const { return playing_ != none; }
 
+    void awake() override;
     void lateUpdate() override;
+    // Poses the model as one of its clips shows at that clip's time, playing nothing: for
+    // a behaviour that keeps the clip times of many models itself (the crowd).
+    void pose(const ClipState& shown);
 
 private:
+    // The parts that one clip's tracks move, in track order (nullptr for a part the model
+    // lacks), and the tracks whose part has a tag, which are posed even when nothing draws.
+    struct ClipParts {
+        bool lookedUp = false;
+        std::vector<Transform*> parts;
+        std::vector<std::size_t> taggedTracks;
+    };
+
     static constexpr int none = -1;
 
     int indexOf(std::string_view name) const;
@@ -58,15 +74,21 @@ private:
     int knownIndexOf(std::string_view name) const;
     void startPlaying(int index);
     void stopPlaying();
-    void applyPose();
+    void applyPose(int index, float time);
+    const ClipParts& partsOf(int index);
+    void posePart(const AnimationTrack& track, Transform& part, float time) const;
     void advance(float gameSeconds);
     void startNextQueued();
 
     std::deque<ClipState> states_;
+    std::vector<ClipParts> parts_;  // one per state
     std::vector<int> queue_;
     int playing_ = none;
     mutable UnknownNameLog unknownClips_;
     UnknownNameLog missingParts_;
+    bool posesEveryPart_ = true;
+    // False for a model with no tagged part where nothing looks: its clips only advance.
+    bool posesSomePart_ = true;
 };
 
 }  // namespace platform

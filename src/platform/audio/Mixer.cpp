@@ -113,21 +113,36 @@ void Mixer::mix(float* out, int frames) {
         *p = std::clamp(*p * master, -1.0f, 1.0f);
 }
 
+void Mixer::skip(int frames) {
+    if (frames <= 0) return;
+    std::lock_guard lock(mutex_);
+    for (Slot& s : slots_) {
+        if (!s.sounding || s.paused) continue;
+        s.cursor += cursorStep(*s.clip) * frames;
+        wrapCursor(s, s.clip->frameCount());
+    }
+}
+
+bool Mixer::wrapCursor(Slot& slot, double end) {
+    if (slot.cursor < end) return true;
+    if (!slot.loop) {
+        slot.sounding = false;
+        return false;
+    }
+    slot.cursor = std::fmod(slot.cursor, end);
+    return true;
+}
+
 void Mixer::mixVoice(Slot& slot, float* out, int frames) const {
     const AudioClip& clip = *slot.clip;
-    const double step = static_cast<double>(clip.sampleRate()) / sampleRate_;
+    const double step = cursorStep(clip);
     const double end = clip.frameCount();
     for (int i = 0; i < frames; ++i) {
         const StereoSample s = clip.sampleAt(slot.cursor, slot.loop);
         out[2 * i] += s.left * slot.gain;
         out[2 * i + 1] += s.right * slot.gain;
         slot.cursor += step;
-        if (slot.cursor < end) continue;
-        if (!slot.loop) {
-            slot.sounding = false;
-            return;
-        }
-        slot.cursor = std::fmod(slot.cursor, end);
+        if (!wrapCursor(slot, end)) return;
     }
 }
 

@@ -41,6 +41,9 @@ public:
 
     // Writes frames × 2 samples to out (left, right, left, ...), each clamped to [-1, 1].
     void mix(float* out, int frames);
+    // Moves every voice on by frames as mix() would, ending those that run out, without
+    // computing a sample: for a backend that nobody listens to.
+    void skip(int frames);
 
 private:
     struct Slot {
@@ -56,6 +59,10 @@ private:
     Slot* find(VoiceId id);
     Slot* freeSlot();
     void mixVoice(Slot& slot, float* out, int frames) const;
+    // After the cursor has moved: a once voice that passed its end stops, a loop wraps.
+    // False when the voice has stopped.
+    static bool wrapCursor(Slot& slot, double end);
+    double cursorStep(const AudioClip& clip) const { return static_cast<double>(clip.sampleRate()) / sampleRate_; }
 
     const int sampleRate_;
     std::atomic<float> masterVolume_{1.0f};

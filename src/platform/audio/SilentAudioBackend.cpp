@@ -30,6 +30,10 @@ void SilentAudioBackend::advance(float realSeconds) {
     owedFrames_ += static_cast<double>(realSeconds) * mixer_->sampleRate();
     const double whole = std::floor(owedFrames_);
     owedFrames_ -= whole;
+    if (!measuresLoudness_) {
+        mixer_->skip(static_cast<int>(whole));
+        return;
+    }
     for (double left = whole; left > 0; left -= chunkFrames)
         mixFrames(static_cast<int>(std::min<double>(left, chunkFrames)));
 }

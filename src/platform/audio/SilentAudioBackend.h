@@ -9,9 +9,10 @@
 
 namespace platform {
 
-// Plays to nowhere, for headless runs and tests: pulls the mixer as fast as the clock runs,
-// so voices move on exactly as they would through a device, and keeps a history of the
-// sounds that started and the loudest sample of the last frame.
+// Plays to nowhere, for headless runs and tests: moves the mixer's voices on as fast as the
+// clock runs, so they end and loop as they would through a device, and keeps a history of
+// the sounds that started. Computing the samples costs as much as playing them, so it only
+// does that, and measures the loudest sample of the last frame, once asked to.
 class SilentAudioBackend : public AudioBackend {
 public:
     static constexpr int defaultHistoryLimit = 1024;
@@ -28,7 +29,10 @@ public:
     // Oldest first.
     const std::vector<PlayEvent>& history() const { return history_; }
     void clearHistory() { history_.clear(); }
-    // The largest absolute sample mixed during the last advance, after the master volume.
+    // Mix every frame, for whoever checks what would be heard.
+    void setMeasuresLoudness(bool on) { measuresLoudness_ = on; }
+    // The largest absolute sample mixed during the last advance, after the master volume;
+    // 0 unless the loudness is measured.
     float lastPeak() const { return lastPeak_; }
 
 private:
@@ -42,6 +46,7 @@ private:
     std::array<float, chunkFrames * Mixer::channels> chunk_{};
     double owedFrames_ = 0;  // the part of a frame that the last advance could not mix
     float lastPeak_ = 0;
+    bool measuresLoudness_ = false;
 };
 
 }  // namespace platform

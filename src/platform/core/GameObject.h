@@ -19,6 +19,9 @@ class Engine;
 // means inactive. Objects are made and destroyed through the Engine.
 class GameObject {
 public:
+    // The tag of an object nobody tagged.
+    static constexpr std::string_view untagged = "Untagged";
+
     GameObject(Engine& engine, std::string name, std::uint64_t serial);
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
@@ -89,7 +92,7 @@ private:
 
     Engine* engine_;
     std::string name_;
-    std::string tag_ = "Untagged";
+    std::string tag_ = std::string(untagged);
     std::uint64_t serial_;
     Transform transform_{*this};
     std::vector<std::unique_ptr<Component>> components_;

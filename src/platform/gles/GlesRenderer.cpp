@@ -1,5 +1,6 @@
 #include "platform/gles/GlesRenderer.h"
 
+#include "platform/animation/ModelPosing.h"
 #include "platform/core/Engine.h"
 #include "platform/gui/Gui.h"
 #include "platform/render/RenderWorld.h"
@@ -15,6 +16,8 @@ constexpr std::uint64_t keepUnusedFrames = 600;
 
 std::unique_ptr<GlesRenderer> GlesRenderer::create(Engine& engine, std::string& error) {
     std::unique_ptr<GlesRenderer> r(new GlesRenderer(engine));
+    // What is drawn must be posed.
+    ModelPosing::enable(engine);
     r->font_ = Font::loadSystemDefault(error);
     if (!r->font_) return nullptr;
     if (!r->scene_.init(error) || !r->overlay_.init(error)) return nullptr;

@@ -12,6 +12,11 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
 namespace platform {
 
 namespace {
@@ -41,6 +46,21 @@ Mat4 orthographic(float halfSize, float nearZ, float farZ) {
 }
 
 void uniformColor3(int location, Color c) { glUniform3f(location, c.r, c.g, c.b); }
+
+// How far the eye is from the nearest point of a mesh's box placed by the world matrix m.
+float nearestDistance(const Bounds& local, const Mat4& m, Vec3 eye) {
+    const Vec3 centre = m.transformPoint(local.center());
+    const Vec3 e = local.extents();
+    const float eyeAt[3] = {eye.x, eye.y, eye.z};
+    const float centreAt[3] = {centre.x, centre.y, centre.z};
+    float outside = 0;
+    for (int row = 0; row < 3; ++row) {
+        const float reach = std::fabs(m.at(row, 0)) * e.x + std::fabs(m.at(row, 1)) * e.y + std::fabs(m.at(row, 2)) * e.z;
+        const float gap = std::max(std::fabs(eyeAt[row] - centreAt[row]) - reach, 0.0f);
+        outside += gap * gap;
+    }
+    return std::sqrt(outside);
+}
 
 }  // namespace
 
@@ -101,11 +121,21 @@ Mat4 SceneRenderer::lightViewProjection() const {
     return orthographic(lighting_.shadowRadius, 1.0f, distance * 2) * view;
 }
 
-int SceneRenderer::fillInstances(std::span<MeshRenderer* const> renderers, bool shadowCastersOnly) {
+void SceneRenderer::computeWorldMatrices(std::span<const RenderBatch> batches) {
+    worldMatrices_.clear();
+    batchStarts_.clear();
+    for (const RenderBatch& batch : batches) {
+        batchStarts_.push_back(worldMatrices_.size());
+        for (const MeshRenderer* r : batch.renderers) worldMatrices_.push_back(r->transform().localToWorldMatrix());
+    }
+}
+
+int SceneRenderer::fillInstances(const RenderBatch& batch, std::size_t batchIndex, bool shadowCastersOnly) {
     instances_.clear();
-    for (MeshRenderer* r : renderers) {
+    const Mat4* matrix = worldMatrices_.data() + batchStarts_[batchIndex];
+    for (const MeshRenderer* r : batch.renderers) {
+        const Mat4& m = *matrix++;
         if (shadowCastersOnly && !r->castShadows()) continue;
-        Mat4 m = r->transform().localToWorldMatrix();
         instances_.insert(instances_.end(), m.m, m.m + 16);
     }
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
@@ -114,8 +144,9 @@ int SceneRenderer::fillInstances(std::span<MeshRenderer* const> renderers, bool 
     return static_cast<int>(instances_.size() / 16);
 }
 
-void SceneRenderer::drawBatch(const RenderBatch& batch, GpuResources& gpu, Pass pass) {
-    const int count = fillInstances(batch.renderers, pass == Pass::Shadow);
+void SceneRenderer::drawBatch(std::span<const RenderBatch> batches, const RenderBatch& batch, GpuResources& gpu,
+                              Pass pass) {
+    const int count = fillInstances(batch, static_cast<std::size_t>(&batch - batches.data()), pass == Pass::Shadow);
     if (count == 0) return;
     const GpuResources::GpuMesh& mesh = gpu.bindMesh(*batch.mesh, instanceBuffer_);
     if (pass == Pass::Colour) bindMaterial(batch, gpu);
@@ -160,8 +191,33 @@ void SceneRenderer::renderShadowMap(std::span<const RenderBatch> batches, GpuRes
     depth_.use();
     glUniformMatrix4fv(depthLightViewProjection_, 1, GL_FALSE, lightMatrix_.m);
     for (const RenderBatch& batch : batches) {
-        if (!batch.material->transparent() && !batch.material->unlit()) drawBatch(batch, gpu, Pass::Shadow);
+        if (!batch.material->transparent() && !batch.material->unlit()) drawBatch(batches, batch, gpu, Pass::Shadow);
     }
+}
+
+const std::vector<const RenderBatch*>& SceneRenderer::nearestOpaqueFirst(std::span<const RenderBatch> batches,
+                                                                         Vec3 eye) {
+    drawOrder_.clear();
+    nearest_.clear();
+    for (const RenderBatch& batch : batches) {
+        drawOrder_.push_back(&batch);
+        float distance = 0;
+        if (!batch.material->transparent()) {
+            distance = std::numeric_limits<float>::max();
+            const Bounds& bounds = batch.mesh->bounds();
+            const std::size_t first = batchStarts_[nearest_.size()];
+            for (std::size_t i = 0; i < batch.renderers.size(); ++i)
+                distance = std::min(distance, nearestDistance(bounds, worldMatrices_[first + i], eye));
+        }
+        nearest_.push_back(distance);
+    }
+    // Transparent batches keep their place after the opaque ones.
+    auto key = [&](const RenderBatch* b) {
+        return std::pair(b->material->transparent(), b->material->transparent() ? 0.0f : nearest_[b - batches.data()]);
+    };
+    std::stable_sort(drawOrder_.begin(), drawOrder_.end(),
+                     [&](const RenderBatch* a, const RenderBatch* b) { return key(a) < key(b); });
+    return drawOrder_;
 }
 
 void SceneRenderer::renderCamera(Camera& camera, std::span<const RenderBatch> batches, GpuResources& gpu, int width,
@@ -204,7 +260,8 @@ void SceneRenderer::renderCamera(Camera& camera, std::span<const RenderBatch> ba
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
     bool blending = false;
-    for (const RenderBatch& batch : batches) {
+    for (const RenderBatch* each : nearestOpaqueFirst(batches, camera.transform().position())) {
+        const RenderBatch& batch = *each;
         if (batch.material->transparent() && !blending) {
             // Transparent batches come last; they read depth but do not hide what lies behind.
             blending = true;
@@ -212,7 +269,7 @@ void SceneRenderer::renderCamera(Camera& camera, std::span<const RenderBatch> ba
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
             glDepthMask(GL_FALSE);
         }
-        drawBatch(batch, gpu, Pass::Colour);
+        drawBatch(batches, batch, gpu, Pass::Colour);
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
@@ -223,6 +280,7 @@ void SceneRenderer::render(RenderWorld& world, GpuResources& gpu, int width, int
     const std::vector<RenderBatch>& batches = world.gatherBatches();
     const std::vector<Camera*>& cameras = world.camerasInDrawOrder();
     lightMatrix_ = lightViewProjection();
+    computeWorldMatrices(batches);
     if (!batches.empty() && !cameras.empty()) renderShadowMap(batches, gpu);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     if (cameras.empty()) {

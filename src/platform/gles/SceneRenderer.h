@@ -47,11 +47,17 @@ private:
     void renderShadowMap(std::span<const RenderBatch> batches, GpuResources& gpu);
     void renderCamera(Camera& camera, std::span<const RenderBatch> batches, GpuResources& gpu, int width,
                       int height);
+    // Opaque batches by how near the eye their nearest renderer comes, so the depth test
+    // spares the fragments that nearer surfaces hide (the grass goes before the ground under
+    // it); then the transparent ones in the world's order.
+    const std::vector<const RenderBatch*>& nearestOpaqueFirst(std::span<const RenderBatch> batches, Vec3 eye);
     enum class Pass { Shadow, Colour };
-    void drawBatch(const RenderBatch& batch, GpuResources& gpu, Pass pass);
+    void drawBatch(std::span<const RenderBatch> batches, const RenderBatch& batch, GpuResources& gpu, Pass pass);
     void bindMaterial(const RenderBatch& batch, GpuResources& gpu);
-    // Uploads the renderers' model matrices; returns how many went in.
-    int fillInstances(std::span<MeshRenderer* const> renderers, bool shadowCastersOnly);
+    // Every visible renderer's world matrix, once a frame for all passes and cameras.
+    void computeWorldMatrices(std::span<const RenderBatch> batches);
+    // Uploads the batch's model matrices; returns how many went in.
+    int fillInstances(const RenderBatch& batch, std::size_t batchIndex, bool shadowCastersOnly);
     Mat4 lightViewProjection() const;
 
     ShaderProgram lit_;
@@ -62,6 +68,10 @@ private:
     unsigned whiteTexture_ = 0;
     static constexpr int shadowSize = 2048;
     std::vector<float> instances_;
+    std::vector<const RenderBatch*> drawOrder_;
+    std::vector<float> nearest_;  // by batch index
+    std::vector<Mat4> worldMatrices_;
+    std::vector<std::size_t> batchStarts_;  // each batch's first matrix
     Lighting lighting_;
     Mat4 lightMatrix_;
     int drawCalls_ = 0;

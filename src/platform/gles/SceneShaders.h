@@ -49,18 +49,19 @@ in vec4 vColor;
 in vec4 vLightPosition;
 out vec4 fragColor;
 
-// Nine taps of the hardware-compared shadow map soften the shadow's edge.
+// Four taps of the hardware-compared shadow map, each bilinearly filtered over 2x2 texels and
+// half a texel from the centre, soften the shadow's edge over the same 3x3 texels as nine
+// point taps would, at less than half the cost.
 float sunlight(vec3 normal) {
     if (!uShadows) return 1.0;
     vec3 p = vLightPosition.xyz / vLightPosition.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     float slope = 1.0 - clamp(dot(normal, uToSun), 0.0, 1.0);
-    float bias = 0.0008 + 0.0025 * slope;
-    float lit = 0.0;
-    for (int x = -1; x <= 1; ++x)
-        for (int y = -1; y <= 1; ++y)
-            lit += texture(uShadowMap, vec3(p.xy + vec2(float(x), float(y)) * uShadowTexel, p.z - bias));
-    return lit / 9.0;
+    float depth = p.z - (0.0008 + 0.0025 * slope);
+    float h = 0.5 * uShadowTexel;
+    float lit = texture(uShadowMap, vec3(p.x - h, p.y - h, depth)) + texture(uShadowMap, vec3(p.x + h, p.y - h, depth)) +
+                texture(uShadowMap, vec3(p.x - h, p.y + h, depth)) + texture(uShadowMap, vec3(p.x + h, p.y + h, depth));
+    return lit * 0.25;
 }
 
 void main() {
@@ -73,7 +74,9 @@ void main() {
     }
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
-    float diffuse = max(dot(n, uToSun), 0.0) * sunlight(n);
+    // Faces turned from the sun get no sunlight to shadow, so they skip the shadow lookups.
+    float facing = dot(n, uToSun);
+    float diffuse = facing > 0.0 ? facing * sunlight(n) : 0.0;
     vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
     fragColor = vec4(albedo.rgb * (ambient + uSunColor * diffuse), albedo.a);
 }

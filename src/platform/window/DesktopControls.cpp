@@ -18,7 +18,22 @@ DesktopControls::DesktopControls(Engine& engine, std::string joystickName)
     bindings_.reserve(8);
 }
 
-Input* DesktopControls::input() const { return engine_.system<Input>(); }
+Input* DesktopControls::input() {
+    if (!input_) input_ = engine_.system<Input>();
+    return input_;
+}
+
+TouchJoystick* DesktopControls::joystick() {
+    if (joystick_ && joystick_->gameObject().activeInHierarchy() && !joystick_->gameObject().isDestroyed())
+        return joystick_;
+    GameObject* object = engine_.find(joystickName_);
+    joystick_ = object ? object->getComponent<TouchJoystick>() : nullptr;
+    return joystick_;
+}
+
+void DesktopControls::objectDestroyed(GameObject& object) {
+    if (joystick_ && &joystick_->gameObject() == &object) joystick_ = nullptr;
+}
 
 void DesktopControls::bindButton(Key key, ButtonPoint point) { bindings_.push_back({key, std::move(point)}); }
 
@@ -43,15 +58,14 @@ Vec2 DesktopControls::steering() const {
 }
 
 void DesktopControls::steerJoystick() {
-    GameObject* object = engine_.find(joystickName_);
-    TouchJoystick* joystick = object ? object->getComponent<TouchJoystick>() : nullptr;
-    if (!joystick) return;
+    TouchJoystick* stick = joystick();
+    if (!stick) return;
     Vec2 s = steering();
     if (s.x != 0 || s.y != 0) {
-        joystick->setDeflectionOverride(s);
+        stick->setDeflectionOverride(s);
         steered_ = true;
     } else if (steered_) {
-        joystick->clearDeflectionOverride();
+        stick->clearDeflectionOverride();
         steered_ = false;
     }
 }

@@ -13,7 +13,9 @@
 namespace platform {
 
 class Engine;
+class GameObject;
 class Input;
+class TouchJoystick;
 
 // Plays a touch game from a keyboard or a gamepad: steering keys and the gamepad's stick
 // deflect the on-screen joystick, and each bound key holds a finger on its on-screen button
@@ -40,6 +42,7 @@ public:
     void focusLost();
 
     void beginFrame() override;
+    void objectDestroyed(GameObject& object) override;
 
 private:
     struct Binding {
@@ -49,12 +52,17 @@ private:
     };
     Vec2 steering() const;
     void steerJoystick();
+    // The joystick found by name, kept while its object is shown and not destroyed, so a
+    // frame does not search the scene.
+    TouchJoystick* joystick();
     bool held(Key k) const { return held_[static_cast<std::size_t>(k)]; }
-    Input* input() const;
+    Input* input();
 
     Engine& engine_;
     std::string joystickName_;
     std::vector<Binding> bindings_;
+    Input* input_ = nullptr;
+    TouchJoystick* joystick_ = nullptr;
     std::array<bool, keyCount> held_{};
     Vec2 gamepadStick_;
     bool steered_ = false;

@@ -10,6 +10,7 @@
 #include "content/pictures/KitLayout.h"
 #include "match/SceneTags.h"
 #include "platform/animation/ClipPlayer.h"
+#include "platform/animation/ModelPosing.h"
 #include "platform/core/Engine.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Texture.h"
@@ -33,7 +34,7 @@ namespace {
 constexpr float frame = 1.0f / 60.0f;
 
 void collectRenderers(const Transform& node, std::vector<MeshRenderer*>& out) {
-    if (auto* r = node.gameObject().getComponent<MeshRenderer>()) out.push_back(r);
+    node.gameObject().getComponents(out);
     for (const Transform* child : node.children()) collectRenderers(*child, out);
 }
 
@@ -92,8 +93,11 @@ const std::vector<ModelCase>& models() {
     return cases;
 }
 
+// The tests look at how the models move, as the renderer would.
 class PeopleModels : public ::testing::Test {
 protected:
+    PeopleModels() { platform::ModelPosing::enable(engine); }
+
     platform::Engine engine;
 };
 
@@ -273,7 +277,8 @@ TEST_F(PeopleModels, AThousandSpectatorsDrawInAHandfulOfBatches) {
             batches.insert({r->mesh().get(), r->material().get()});
             meshes.insert(r->mesh().get());
         }
-        shirts.insert(part(fan, "Shirt")->material().get());
+        // The body's first renderer is the shirt, the second the trousers.
+        shirts.insert(part(fan, "Body")->material().get());
     }
     EXPECT_LE(meshes.size(), 4u);
     EXPECT_LE(batches.size(), 24u);

@@ -1,5 +1,11 @@
+#include "ads/AdvertManager.h"
+#include "ads/AdvertManagerPlacement.h"
+#include "ads/AdvertScreen.h"
+#include "ads/ConsentDialogPlacement.h"
 #include "content/models/KitMaterial.h"
+#include "content/pictures/HouseAdvertPictures.h"
 #include "content/scenes/ContentKit.h"
+#include "content/scenes/MainMenuSceneBuilder.h"
 #include "content/scenes/SceneCatalog.h"
 #include "hud_audio/AudioManager.h"
 #include "match/GameManager.h"
@@ -26,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -71,6 +78,7 @@ protected:
     void TearDown() override { startRun(); }
 
     static void startRun() {
+        game::AdvertManager::resetToStartOfRun();
         game::GameManager::resetToStartOfRun();
         game::MatchClock::resetToStartOfRun();
         game::PauseController::resetToStartOfRun();
@@ -103,6 +111,12 @@ protected:
         return found;
     }
 
+    UiButton& control(std::string_view action) const {
+        for (UiButton* button : controls())
+            if (button->argument() == action) return *button;
+        throw std::runtime_error("no control " + std::string(action));
+    }
+
     // Nothing resets a quit, so only the first control that quits is seen quitting.
     std::string press(UiButton& control) {
         const bool quitBefore = engine.quitRequested();
@@ -126,34 +140,75 @@ protected:
     std::vector<std::string> opened;
 };
 
+// The start-up screen places the advert manager, whose card and close control every later
+// scene keeps, and the main menu the studio's other games, each opening its store page.
 TEST_F(SceneGraphWalkTest, EveryControlOfEverySceneLeadsWhereItShould) {
+    const Outcomes advertControls = {{"card", stays}, {game::advertCloseControl, stays}};
+    const auto withAdverts = [&advertControls](Outcomes outcomes) {
+        outcomes.insert(advertControls.begin(), advertControls.end());
+        return outcomes;
+    };
+    Outcomes mainMenu = withAdverts({{"Play", SceneNames::gameSelection},
+                                     {"MoreGames", stays},
+                                     {"RateUs", stays},
+                                     {content::MainMenuSceneBuilder::warmUpControl, SceneNames::warmUp},
+                                     {"MusicOnOff", stays},
+                                     {"SoundOnOff", stays},
+                                     {"QuitPanel", stays},
+                                     {"YES_QUIT", quits},
+                                     {"NO_QUIT", stays},
+                                     {"store", stays},
+                                     {game::consentOpenControl, stays},
+                                     {game::consentAcceptControl, stays},
+                                     {game::consentDeclineControl, stays}});
+    const auto& promotedGames = content::HouseAdvertPictures::shared().promotedGames();
+    for (const auto& promoted : promotedGames) mainMenu[promoted.storeLink] = stays;
     const Stop stops[] = {
-        {SceneNames::startUp, true, false, 1, {}},
-        {SceneNames::mainMenu, true, false, 1,
-         {{"Play", SceneNames::gameSelection}, {"MoreGames", stays}, {"RateUs", stays}, {"MusicOnOff", stays},
-          {"SoundOnOff", stays}, {"QuitPanel", stays}, {"YES_QUIT", quits}, {"NO_QUIT", stays}}},
+        {SceneNames::startUp, true, false, 1,
+         withAdverts({{game::consentAcceptControl, stays}, {game::consentDeclineControl, stays}})},
+        {SceneNames::mainMenu, true, false, 1, mainMenu},
+        {SceneNames::warmUp, true, false, 1, withAdverts({{"Back", SceneNames::mainMenu}})},
         {SceneNames::gameSelection, true, false, 1,
-         {{"QuickMatch", SceneNames::firstTeamSelection}, {"InternationalCup", SceneNames::firstTeamSelection},
-          {"OnGoingCup", SceneNames::firstTeamSelection}, {"Back", SceneNames::mainMenu}}},
+         withAdverts({{"QuickMatch", SceneNames::firstTeamSelection},
+                      {"InternationalCup", SceneNames::firstTeamSelection},
+                      {"OnGoingCup", SceneNames::firstTeamSelection},
+                      {"Back", SceneNames::mainMenu}})},
         {SceneNames::firstTeamSelection, true, false, 1,
-         {{"PrevTeam", stays}, {"NextTeam", stays}, {"Next", SceneNames::secondTeamSelection},
-          {"Back", SceneNames::gameSelection}}},
+         withAdverts({{"PrevTeam", stays},
+                      {"NextTeam", stays},
+                      {"Next", SceneNames::secondTeamSelection},
+                      {"Back", SceneNames::gameSelection}})},
         {SceneNames::firstTeamSelection, false, false, 1,
-         {{"PrevTeam", stays}, {"NextTeam", stays}, {"Next", SceneNames::groups}, {"Back", SceneNames::gameSelection}}},
+         withAdverts({{"PrevTeam", stays},
+                      {"NextTeam", stays},
+                      {"Next", SceneNames::groups},
+                      {"Back", SceneNames::gameSelection}})},
         {SceneNames::secondTeamSelection, true, false, 1,
-         {{"PrevTeam", stays}, {"NextTeam", stays}, {"Next", SceneNames::kickOff},
-          {"Back", SceneNames::firstTeamSelection}}},
-        {SceneNames::groups, false, false, 1, {{"Next", SceneNames::matches}, {"Back", SceneNames::firstTeamSelection}}},
-        {SceneNames::matches, false, false, 1, {{"Next", SceneNames::kickOff}, {"Back", SceneNames::gameSelection}}},
-        {SceneNames::kickOff, true, false, 1, {{"KickOff", SceneNames::match}, {"Back", SceneNames::secondTeamSelection}}},
-        {SceneNames::kickOff, false, true, 2, {{"KickOff", SceneNames::match}, {"Back", SceneNames::matches}}},
+         withAdverts({{"PrevTeam", stays},
+                      {"NextTeam", stays},
+                      {"Next", SceneNames::kickOff},
+                      {"Back", SceneNames::firstTeamSelection}})},
+        {SceneNames::groups, false, false, 1,
+         withAdverts({{"Next", SceneNames::matches}, {"Back", SceneNames::firstTeamSelection}})},
+        {SceneNames::matches, false, false, 1,
+         withAdverts({{"Next", SceneNames::kickOff}, {"Back", SceneNames::gameSelection}})},
+        {SceneNames::kickOff, true, false, 1,
+         withAdverts({{"KickOff", SceneNames::match}, {"Back", SceneNames::secondTeamSelection}})},
+        {SceneNames::kickOff, false, true, 2,
+         withAdverts({{"KickOff", SceneNames::match}, {"Back", SceneNames::matches}})},
         {SceneNames::match, true, false, 1,
-         {{"Pause", stays}, {"Resume", stays}, {"Replay", SceneNames::match}, {"MainMenu", SceneNames::mainMenu},
-          {"PlaySecondHalf", SceneNames::match}}},
+         withAdverts({{"Pause", stays},
+                      {"Resume", stays},
+                      {"Replay", SceneNames::match},
+                      {"MainMenu", SceneNames::mainMenu},
+                      {"PlaySecondHalf", SceneNames::match}})},
         {SceneNames::match, false, true, 3,
-         {{"Pause", stays}, {"Resume", stays}, {"Replay", SceneNames::match}, {"MainMenu", SceneNames::matches},
-          {"PlaySecondHalf", SceneNames::kickOff}}},
-        {SceneNames::finalCelebration, false, false, 8, {{"MainMenu", SceneNames::mainMenu}}},
+         withAdverts({{"Pause", stays},
+                      {"Resume", stays},
+                      {"Replay", SceneNames::match},
+                      {"MainMenu", SceneNames::matches},
+                      {"PlaySecondHalf", SceneNames::kickOff}})},
+        {SceneNames::finalCelebration, false, false, 8, withAdverts({{"MainMenu", SceneNames::mainMenu}})},
     };
     for (const Stop& stop : stops) {
         arriveAt(stop);
@@ -173,12 +228,32 @@ TEST_F(SceneGraphWalkTest, EveryControlOfEverySceneLeadsWhereItShould) {
         }
         for (const auto& [action, outcome] : stop.outcomes) EXPECT_TRUE(seen.count(action)) << stop.scene << ": " << action;
     }
-    EXPECT_EQ(opened.size(), 2u) << "the two store pages";
+    EXPECT_EQ(opened.size(), 3u + promotedGames.size()) << "the two store pages, the cycling picture and each game";
 }
 
-TEST_F(SceneGraphWalkTest, TheStartUpScreenLeadsToTheMainMenuAfterSixSeconds) {
+// On a first start the screen waits for the answer about the player's data, then for the
+// splash advert to be closed; it moves on six seconds later, with the banner at the bottom
+// from the fourth second on.
+TEST_F(SceneGraphWalkTest, TheStartUpScreenLeadsToTheMainMenuSixSecondsAfterTheConsentAndTheSplashAdvert) {
     engine.loadScene(SceneNames::startUp);
-    step(359);
+    step(600);
+    ASSERT_EQ(engine.currentSceneName(), SceneNames::startUp) << "the question holds the screen";
+    control(game::consentDeclineControl).click();
+    step();
+    game::AdvertScreen& adverts = *game::AdvertManager::instance(engine)->screen;
+    ASSERT_TRUE(adverts.coversTheGame()) << "the splash advert, once answered";
+    step(181);
+    EXPECT_EQ(engine.currentSceneName(), SceneNames::startUp) << "the splash advert holds the screen";
+    control(game::advertCloseControl).click();
+    step();
+    ASSERT_FALSE(adverts.coversTheGame());
+
+    step(234);
+    EXPECT_FALSE(adverts.bannerShows());
+    step(60);
+    EXPECT_TRUE(adverts.bannerShows());
+    EXPECT_EQ(game::AdvertManager::instance(engine)->networks.banner->bannerLayout(), game::BannerLayout::BottomCenter);
+    step(64);
     EXPECT_EQ(engine.currentSceneName(), SceneNames::startUp);
     step(3);
     EXPECT_EQ(engine.currentSceneName(), SceneNames::mainMenu);

@@ -139,7 +139,7 @@ TEST_F(WarmUpSceneTest, TheBackKeyLeadsToTheMainMenu) {
     EXPECT_NE(engine.find("MainMenuStandIn"), nullptr);
 }
 
-// The Back control sits in the top-left corner: (28, 28) to (188, 88) of 1280 x 720, from the top.
+// The Back control sits in the top-left corner: (28, 28) to (188, 100) of 1280 x 720, from the top.
 TEST_F(WarmUpSceneTest, TheBackControlLeadsToTheMainMenu) {
     input.pressTouch(0, {100, 720 - 60});
     step();

@@ -2,6 +2,7 @@
 
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/ClipPlayer.h"
+#include "platform/animation/ModelPosing.h"
 #include "platform/core/Engine.h"
 #include "support/LogCapture.h"
 
@@ -36,6 +37,8 @@ protected:
     }
 
     AnimationFixture() {
+        // The tests look at the rig, as the renderer would.
+        platform::ModelPosing::enable(engine);
         player.addClip("once", swing(platform::WrapMode::Once));
         player.addClip("loop", swing(platform::WrapMode::Loop));
         player.addClip("clamp", swing(platform::WrapMode::Clamp));

@@ -286,3 +286,45 @@ TEST_F(ClipPlayerTest, ClipDataIsSharedBetweenModels) {
     EXPECT_LT(degreesApart(leftLeg.localRotation(), legAtStart), 1e-3f);
     EXPECT_LT(degreesApart(keeperLeg.localRotation(), Quat::slerp(legAtStart, legAtEnd, 0.5f)), 0.01f);
 }
+
+// The same rig where nothing looks at it, with a grip the game finds by tag.
+TEST(UndrawnClipPlayerTest, OnlyTaggedPartsArePosedButTheClipStillAdvances) {
+    Engine engine;
+    GameObject& model = engine.createObject("Keeper");
+    Transform& leg = engine.createObject("LeftLeg", &model.transform()).transform();
+    GameObject& grip = engine.createObject("Grip", &model.transform());
+    grip.setTag("Hand");
+    auto clip = std::make_shared<AnimationClip>(1.0f, WrapMode::Once);
+    clip->track("LeftLeg").rotationKey(0, Quat::euler(20, 0, 0)).rotationKey(1, Quat::euler(90, 0, 0));
+    clip->track("Grip").positionKey(0, {0, 1, 0}).positionKey(1, {0, 2, 0});
+    ClipPlayer& player = model.addComponent<ClipPlayer>();
+    player.addClip("lift", clip);
+    player.play("lift");
+    for (int i = 0; i < 31; ++i) engine.step(1.0f / 60);
+    EXPECT_NEAR(player.state("lift")->time(), 31.0f / 60, 1e-5f);
+    EXPECT_NEAR(grip.transform().localPosition().y, 1.5f, 1e-4f) << "posed at the time the last frame showed";
+    EXPECT_LT(degreesApart(leg.localRotation(), Quat::identity()), 1e-3f) << "nobody draws the leg";
+}
+
+// A grip the game finds by tag must be where a drawn model would have it, so the arm that
+// carries it is posed too, drawn or not.
+TEST(UndrawnClipPlayerTest, ATaggedPartIsWhereTheDrawnModelHasIt) {
+    auto gripWorldPosition = [](bool drawn) {
+        Engine engine;
+        if (drawn) ModelPosing::enable(engine);
+        GameObject& model = engine.createObject("Keeper");
+        GameObject& arm = engine.createObject("Arm", &model.transform());
+        engine.createObject("Grip", &arm.transform()).setTag("Hand");
+        auto clip = std::make_shared<AnimationClip>(1.0f, WrapMode::Once);
+        clip->track("Arm").rotationKey(0, Quat::euler(0, 0, 0)).rotationKey(1, Quat::euler(0, 0, 90));
+        clip->track("Grip").positionKey(0, {0, -0.6f, 0}).positionKey(1, {0, -0.6f, 0});
+        ClipPlayer& player = model.addComponent<ClipPlayer>();
+        player.addClip("dive", clip);
+        player.play("dive");
+        for (int i = 0; i < 40; ++i) engine.step(1.0f / 60);
+        return engine.find("Grip")->transform().position();
+    };
+    const Vec3 drawn = gripWorldPosition(true);
+    EXPECT_LT(Vec3::distance(gripWorldPosition(false), drawn), 1e-5f);
+    EXPECT_GT(drawn.x * drawn.x, 0.01f) << "the arm has turned the grip off its rest place";
+}

@@ -43,6 +43,7 @@ class AudioSourceTest : public ::testing::Test {
 protected:
     AudioSourceTest() {
         auto backend = std::make_unique<SilentAudioBackend>();
+        backend->setMeasuresLoudness(true);
         silent = backend.get();
         audio = &engine.addSystem<AudioSystem>(engine, std::move(backend));
     }

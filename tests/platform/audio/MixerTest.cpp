@@ -105,6 +105,33 @@ TEST(MixerTest, APausedVoiceIsSilentAndHoldsItsPlace) {
     expectSamples(mixMono(mixer, 2), {0.2f, 0.3f});
 }
 
+TEST(MixerTest, SkippingMovesVoicesOnAsMixingWould) {
+    struct Case {
+        const char* what;
+        bool loop;
+        bool paused;
+        int skipped;
+        int soundingAfterSkip;
+        std::vector<float> after;
+    };
+    const Case cases[] = {
+        {"into a once clip", false, false, 2, 1, {0.2f, 0.3f, 0.0f}},
+        {"past a once clip's end", false, false, 5, 0, {0.0f, 0.0f, 0.0f}},
+        {"round a loop", true, false, 5, 1, {0.1f, 0.2f, 0.3f}},
+        {"a paused voice", false, true, 3, 1, {0.0f, 0.1f, 0.2f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Mixer mixer(rate);
+        Mixer::VoiceId id = mixer.start(ramp(), 1.0f, c.loop);
+        mixer.setPaused(id, c.paused);
+        mixer.skip(c.skipped);
+        EXPECT_EQ(mixer.soundingVoiceCount(), c.soundingAfterSkip);
+        mixer.setPaused(id, false);
+        expectSamples(mixMono(mixer, 3), c.after);
+    }
+}
+
 TEST(MixerTest, AStoppedVoiceIdNeverReachesTheVoiceThatTakesItsSlot) {
     Mixer mixer(rate, 1);
     Mixer::VoiceId first = mixer.start(steadyClip("first", 1.0f, 0.5f, rate), 1.0f, false);

@@ -101,3 +101,29 @@ TEST_F(DesktopControlsTest, FocusLossReleasesEverything) {
     frame();
     EXPECT_EQ(input().touchCount(), 0);
 }
+
+TEST_F(DesktopControlsTest, SteeringFollowsTheJoystickThatIsThereNow) {
+    struct Case {
+        const char* what;
+        bool destroyOld;
+    } cases[] = {{"the old one destroyed", true}, {"the old one hidden", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        controls.keyEvent(Key::D, true);
+        frame();
+        ASSERT_NEAR(joystick->position().x, 1, 1e-4f);
+        if (c.destroyOld)
+            engine.destroy(joystick->gameObject());
+        else
+            joystick->gameObject().setActive(false);
+        GameObject& stick = engine.createObject("Single Joystick");
+        TouchJoystick& replacement = stick.addComponent<TouchJoystick>();
+        replacement.setRestRect({50, 50, 100, 100});
+        frame();
+        frame();
+        EXPECT_NEAR(replacement.position().x, 1, 1e-4f);
+        controls.keyEvent(Key::D, false);
+        frame();
+        joystick = &replacement;
+    }
+}
