@@ -181,8 +181,8 @@ TEST_F(WindowedGameTest, AQuickMatchFromTheStartUpScreenToTheSecondHalf) {
     EXPECT_TRUE(sameColour(match->meanColour(S::scoreBarOpponentFlag), opponentFlag))
         << "the score bar's second flag is not the opponent's";
 
-    // Kick off, run with the joystick, and see play go on.
-    window.click(S::passControl.x, S::passControl.y);
+    // Kick off with the pass key, run with the joystick, and see play go on.
+    window.pressKey("j");
     ASSERT_TRUE(waitFor(S::livePlay(), "09-live-play"));
     window.drag(S::joystickCentre.x, S::joystickCentre.y, S::joystickCentre.x + 100, S::joystickCentre.y - 40, 1.0);
     std::optional<ScreenPicture> steering = shot("10-joystick-held");
@@ -215,8 +215,9 @@ TEST_F(WindowedGameTest, AQuickMatchFromTheStartUpScreenToTheSecondHalf) {
     ASSERT_TRUE(waitFor(S::firstHalfScoreBar(), "18-shown-again"));
     EXPECT_TRUE(playGoesOn("19-shown-again-playing")) << "the pitch stood still after the window came back";
 
-    // Play on to half time; a goal against the human gives them the kick-off, taken with the
-    // pass key.
+    // Play on to half time, tapping the pass control now and then as a player does: it passes
+    // when the human has the ball, and takes the human's kick-offs after a goal, corners and
+    // throw-ins, which wait for it. It lies outside the half-time dialog's controls.
     const auto end = std::chrono::steady_clock::now() + halfTimeTimeout;
     std::optional<ScreenPicture> halfTime;
     while (std::chrono::steady_clock::now() < end && game_->isRunning()) {
@@ -225,7 +226,7 @@ TEST_F(WindowedGameTest, AQuickMatchFromTheStartUpScreenToTheSecondHalf) {
             halfTime = picture;
             break;
         }
-        if (picture && S::waitingForHumanKickOff().isShownBy(*picture)) window.pressKey("j");
+        window.click(S::passControl.x, S::passControl.y);
         sleep(1s);
     }
     ASSERT_TRUE(game_->isRunning()) << "the game ended before half time; its log is " << (folder_ / "game.log");
