@@ -101,7 +101,9 @@ void ComputerOutfieldPlayer::waitForPass() { passWaitLeft = passWaitSeconds; }
 // --- Each frame -------------------------------------------------------------------------------
 
 void ComputerOutfieldPlayer::update() {
-    if (!theMatchBall) return;
+    // While the game stands still (paused, or under an advert) nothing is decided: a pass or
+    // shot started in every frame of a pause would all kick at once when it ends.
+    if (!theMatchBall || clock().timeScale() == 0) return;
     const GameManager& match = GameManager::shared();
     if (setPiecePending(match)) {
         waitOutSetPiece(match);

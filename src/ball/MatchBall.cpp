@@ -98,8 +98,6 @@ void MatchBall::update() {
     keepAbovePitch();
 }
 
-void MatchBall::fixedUpdate() { capSpeed(); }
-
 void MatchBall::capSpeed() {
     if (!body_) return;
     const platform::Vec3 velocity = body_->velocity();

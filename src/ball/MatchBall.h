@@ -71,9 +71,6 @@ public:
     void start() override;
     // Speed cap, release when play stops, carrying, then the floor.
     void update() override;
-    // The cap again before every physics step, so that kicks that all land in one frame (a
-    // pause ending under many kicks in flight) never carry the ball through a wall.
-    void fixedUpdate() override;
 
 private:
     // A hand may not take a ball from anyone; this attempt is ignored altogether.

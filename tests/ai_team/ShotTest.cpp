@@ -75,3 +75,17 @@ TEST_F(ShotTest, EveryFrameWithTheBallStartsAnotherShotAndEachOneKicks) {
 }
 
 }  // namespace
+
+// A pause freezes the game clock but frames go on; a shooter that decided in each of them would
+// have every shot kick at once when the pause ends.
+TEST_F(ShotTest, NothingIsDecidedWhileTheGameStandsStill) {
+    game::ComputerStriker& striker = placeShooter({-39, 0, 10});
+    engine.clock().setTimeScale(0);
+    step(120);
+    EXPECT_FALSE(playing(striker.gameObject(), game::OutfieldClipNames::shot));
+    EXPECT_TRUE(holds(striker));
+    engine.clock().setTimeScale(1);
+    runFor(0.4f);
+    EXPECT_FALSE(holds(striker)) << "play goes on after the pause";
+    EXPECT_LE(timesPlayed("kick"), 24) << "no more kicks than the shots a live 0.4 s starts";
+}

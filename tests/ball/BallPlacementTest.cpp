@@ -41,8 +41,7 @@ TEST_F(BallPlacement, KicksGiveFootballSpeeds) {
     step(framesPerSecond);
     body.addImpulse({1200, 0, 0});
     step();
-    EXPECT_NEAR(body.velocity().magnitude(), game::MatchBall::maximumSpeed, 0.3f) << "held to the cap, less one step of drag";
-    EXPECT_LE(body.velocity().magnitude(), game::MatchBall::maximumSpeed);
+    EXPECT_NEAR(body.velocity().magnitude(), game::MatchBall::maximumSpeed, 1e-3f);
     step(10 * framesPerSecond);
     EXPECT_GT(ballPosition().x, 20);
     EXPECT_LT(ballPosition().x, 35);

@@ -11,7 +11,7 @@ class SequenceScheduler;
 // A routine that runs step by step across frames: a C++20 coroutine returning Sequence.
 //
 //   Sequence Kicker::pass() {
-//       play("pase");
+//       play("Pass");
 //       co_await waitSeconds(0.3f);
 //       releaseBall();
 //   }

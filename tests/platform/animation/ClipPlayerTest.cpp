@@ -220,16 +220,16 @@ TEST_F(ClipPlayerTest, UnknownClipNamesAreLoggedOnceAndChangeNothing) {
     runFor(0.1f);
     const float before = timeOf("loop");
     for (int i = 0; i < 3; ++i) {
-        player.play("tiro");
-        player.playQueued("tiro");
-        player.stop("tiro");
-        EXPECT_FALSE(player.isPlaying("tiro"));
-        EXPECT_EQ(player.state("tiro"), nullptr);
+        player.play("Shot");
+        player.playQueued("Shot");
+        player.stop("Shot");
+        EXPECT_FALSE(player.isPlaying("Shot"));
+        EXPECT_EQ(player.state("Shot"), nullptr);
     }
     EXPECT_TRUE(player.isPlaying("loop"));
     EXPECT_FLOAT_EQ(timeOf("loop"), before);
-    EXPECT_EQ(log.timesSaid("tiro"), 1);
-    EXPECT_FALSE(player.hasClip("tiro"));
+    EXPECT_EQ(log.timesSaid("Shot"), 1);
+    EXPECT_FALSE(player.hasClip("Shot"));
 }
 
 TEST_F(ClipPlayerTest, APartTheModelLacksIsLoggedOnceAndTheOthersStillMove) {
