@@ -125,4 +125,16 @@ ScreenLook GameScreens::secondHalf() {
     return match().with("second half", {{"the half-time dialog's panel", {330, 500, 100, 40}, dialogNavy, true}});
 }
 
+ScreenLook GameScreens::consentQuestion() {
+    return {"question on adverts",
+            {{"the green Accept control", {420, 480, 40, 20}, {39, 123, 68}, false, 30},
+             {"the question's panel", {300, 530, 80, 20}, {13, 24, 40}, false, 20}}};
+}
+
+ScreenLook GameScreens::closableAdvert() {
+    return {"full-screen advert",
+            {{"the cover darkening the screen round the card", {20, 300, 80, 200}, {4, 13, 6}, false, 15},
+             {"the white cross of the close control", {1098, 116, 8, 8}, {244, 244, 244}, false, 40}}};
+}
+
 }  // namespace e2e

@@ -22,6 +22,11 @@ struct GameScreens {
     static ScreenLook paused();
     static ScreenLook halfTime();
     static ScreenLook secondHalf();
+    // What comes over any screen and waits for an answer: the question on the use of the
+    // player's data for adverts (on the first start-up), and a full-screen advert once its close
+    // control shows.
+    static ScreenLook consentQuestion();
+    static ScreenLook closableAdvert();
 
     struct Point {
         float x, y;
@@ -35,6 +40,8 @@ struct GameScreens {
     static constexpr Point joystickCentre{135, 585};
     static constexpr Point resume{410, 466};
     static constexpr Point secondHalfControl{480, 626};
+    static constexpr Point acceptAdverts{488, 498};
+    static constexpr Point closeAdvert{1104, 120};
 
     // The team's flag on each screen that shows it, to compare which team each shows.
     static constexpr LayoutRect selectedFlag{470, 200, 340, 220};

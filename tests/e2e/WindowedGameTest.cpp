@@ -86,6 +86,7 @@ protected:
                 return std::nullopt;
             }
             picture = window_->capture(step);
+            if (picture && answerWhatComesOver(*picture)) continue;
             if (picture && look.isShownBy(*picture)) return picture;
             std::this_thread::sleep_for(300ms);
         } while (std::chrono::steady_clock::now() < end);
@@ -95,6 +96,20 @@ protected:
         ADD_FAILURE() << "no " << look.name() << " within " << timeout.count() << " s; the last screenshot is "
                       << (folder_ / (step + ".png")) << missed;
         return std::nullopt;
+    }
+
+    // Answers the adverts' question and closes adverts as a player does, so the screens under
+    // them come back; says whether it did.
+    bool answerWhatComesOver(const ScreenPicture& picture) {
+        if (GameScreens::consentQuestion().isShownBy(picture)) {
+            window_->click(GameScreens::acceptAdverts.x, GameScreens::acceptAdverts.y);
+        } else if (GameScreens::closableAdvert().isShownBy(picture)) {
+            window_->click(GameScreens::closeAdvert.x, GameScreens::closeAdvert.y);
+        } else {
+            return false;
+        }
+        std::this_thread::sleep_for(500ms);
+        return true;
     }
 
     std::optional<ScreenPicture> shot(const std::string& step) {
@@ -222,6 +237,7 @@ TEST_F(WindowedGameTest, AQuickMatchFromTheStartUpScreenToTheSecondHalf) {
     std::optional<ScreenPicture> halfTime;
     while (std::chrono::steady_clock::now() < end && game_->isRunning()) {
         std::optional<ScreenPicture> picture = window.capture("20-half-time");
+        if (picture && answerWhatComesOver(*picture)) continue;
         if (picture && S::halfTime().isShownBy(*picture)) {
             halfTime = picture;
             break;
