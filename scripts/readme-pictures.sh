@@ -24,9 +24,11 @@ picture groups.png GroupsScene 30
 picture fixtures.png MatchesScene 30
 picture kick-off.png KickOffScene 60 --width 960 --height 540
 picture match.png MatchScene 60 --width 960 --height 540
-# The cup's end says how the cup went, so a whole cup is played first (headless, through the menus).
+# The cup's end says how the cup went, so a whole cup is played first (headless, through the
+# menus). The adverts' question is answered by then, so a run would open with the splash
+# advert over the screen: with no advert networks it does not.
 "$dir/src/app/touchline" --headless --demo --cup --seed 3 --data-dir "$work/data" >/dev/null
-picture cup-end.png FinalCelebration 60
+TOUCHLINE_ADVERTS=none picture cup-end.png FinalCelebration 60
 
 # Half time comes only after a half of live play, which needs someone to kick off.
 TOUCHLINE_E2E_SCREENSHOTS="$work/e2e" TOUCHLINE_E2E_WINDOW=960x540 "$dir/tests/e2e/test_e2e" >/dev/null
