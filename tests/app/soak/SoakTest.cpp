@@ -18,8 +18,8 @@ long fromEnvironment(const char* name, long fallback) {
 }  // namespace
 
 TEST(Soak, RandomPlayThroughTheWholeGameBreaksNothing) {
-    const long runs = fromEnvironment("TOUCHLINE_SOAK_RUNS", 8);
-    const long frames = fromEnvironment("TOUCHLINE_SOAK_FRAMES", 12000);
+    const long runs = fromEnvironment("TOUCHLINE_SOAK_RUNS", 16);
+    const long frames = fromEnvironment("TOUCHLINE_SOAK_FRAMES", 20000);
     const long firstSeed = fromEnvironment("TOUCHLINE_SOAK_SEED", 1);
     long checked = 0;
     for (long seed = firstSeed; seed < firstSeed + runs; ++seed) {
