@@ -1,12 +1,12 @@
 #include "content/pictures/HouseAdvertPictures.h"
 
 #include "content/pictures/Canvas.h"
+#include "content/pictures/Sponsors.h"
 #include "platform/core/Color.h"
 #include "platform/core/Log.h"
 #include "platform/core/Rect.h"
 #include "platform/text/Font.h"
 
-#include <algorithm>
 #include <string_view>
 
 namespace content {
@@ -18,22 +18,6 @@ using platform::Texture;
 using platform::Vec2;
 
 namespace {
-
-struct Look {
-    const char* lettering;
-    const char* tagline;
-    Color background;
-    Color ink;
-    Color accent;
-};
-
-// The game and the sponsors of the pitch-side boards.
-constexpr Look houseAdverts[] = {
-    {"TOUCHLINE CUP", "32 nations. One cup.", {0.04f, 0.42f, 0.20f}, {1, 1, 1}, {1.0f, 0.84f, 0.10f}},
-    {"FIZZO COLA", "The taste of extra time", {0.86f, 0.08f, 0.12f}, {1, 1, 1}, {1, 1, 1}},
-    {"NORTHWIND AIR", "Fly to every away game", {1.0f, 0.80f, 0.08f}, {0.05f, 0.10f, 0.35f}, {0.05f, 0.10f, 0.35f}},
-    {"ZAPP MOBILE", "Every goal, live", {0.85f, 0.10f, 0.55f}, {1, 1, 1}, {0.20f, 0.90f, 1.0f}},
-};
 
 // The studio's other games, with their store pages.
 struct OtherGame {
@@ -59,27 +43,13 @@ constexpr float rim = 6;
 
 // Where the pen starts so that the text's ink is centred on `centre`.
 Vec2 centredPen(Font& font, std::string_view text, int pixels, Vec2 centre) {
-    const Font::Atlas& atlas = font.atlas(pixels);
-    float left = 0, right = 0, top = 0, bottom = 0, pen = 0;
-    for (char32_t c : Font::decode(text)) {
-        const Font::Glyph& g = Font::glyph(atlas, c);
-        left = std::min(left, pen + g.x0);
-        right = std::max(right, pen + g.x1);
-        top = std::min(top, g.y0);
-        bottom = std::max(bottom, g.y1);
-        pen += g.advance;
-    }
-    return {centre.x - (right + left) / 2, centre.y - (bottom + top) / 2};
+    const Font::InkExtent ink = font.inkExtent(text, pixels);
+    return {centre.x - (ink.right + ink.left) / 2, centre.y - (ink.bottom + ink.top) / 2};
 }
 
 // The largest size up to `pixels` at which the text fits `width`.
 int fittingSize(Font& font, std::string_view text, int pixels, float width) {
-    for (; pixels > 8; pixels -= 2) {
-        const Font::Atlas& atlas = font.atlas(pixels);
-        float pen = 0;
-        for (char32_t c : Font::decode(text)) pen += Font::glyph(atlas, c).advance;
-        if (pen <= width) break;
-    }
+    while (pixels > 8 && font.measure(text, pixels) > width) pixels -= 2;
     return pixels;
 }
 
@@ -104,7 +74,7 @@ void paintFrame(Canvas& canvas, Color background, Color accent) {
                     Paint::linear({0, 0}, background, {0, h}, background * 0.7f));
 }
 
-std::shared_ptr<Texture> paintCard(const Look& look, Font* font) {
+std::shared_ptr<Texture> paintCard(const Sponsor& look, Font* font) {
     Canvas canvas(HouseAdvertPictures::cardWidth, HouseAdvertPictures::cardHeight);
     paintFrame(canvas, look.background, look.accent);
     canvas.fillRect(Rect(rim, 190, HouseAdvertPictures::cardWidth - 2 * rim, 6), look.accent);
@@ -113,7 +83,7 @@ std::shared_ptr<Texture> paintCard(const Look& look, Font* font) {
     return finish(canvas, std::string("card ") + look.lettering);
 }
 
-std::shared_ptr<Texture> paintBanner(const Look& look, Font* font, int width, int height) {
+std::shared_ptr<Texture> paintBanner(const Sponsor& look, Font* font, int width, int height) {
     Canvas canvas(width, height);
     paintFrame(canvas, look.background, look.accent);
     letter(canvas, font, look.lettering, height * 11 / 20, {width / 2.0f, height / 2.0f}, look.ink);
@@ -131,7 +101,7 @@ std::shared_ptr<Texture> paintSplash(Font* font, Color background, Color ink, co
 }
 
 std::shared_ptr<Texture> paintExitCard(Font* font) {
-    const Look& game = houseAdverts[0];
+    const Sponsor& game = sponsors[0];
     Canvas canvas(HouseAdvertPictures::cardWidth, HouseAdvertPictures::cardHeight);
     paintFrame(canvas, game.background, game.accent);
     letter(canvas, font, "Thanks for playing!", 48, {HouseAdvertPictures::cardWidth / 2.0f, 100}, game.ink);
@@ -178,7 +148,7 @@ HouseAdvertPictures::HouseAdvertPictures(Font* font)
       lightSplash_(paintSplash(font, {0.95f, 0.95f, 0.92f}, {0.04f, 0.30f, 0.15f}, "splash light")),
       exitCard_(paintExitCard(font)),
       closeControl_(paintCloseControl()) {
-    for (const Look& look : houseAdverts) {
+    for (const Sponsor& look : sponsors) {
         cards_.push_back(paintCard(look, font));
         banners_.push_back(paintBanner(look, font, bannerWidth, bannerHeight));
         wideBanners_.push_back(paintBanner(look, font, wideBannerWidth, wideBannerHeight));

@@ -1,12 +1,13 @@
 #include "content/stadium/AdvertArt.h"
 
 #include "content/pictures/Canvas.h"
+#include "content/pictures/Sponsors.h"
 #include "platform/core/Color.h"
 #include "platform/core/Log.h"
 #include "platform/core/Rect.h"
 #include "platform/text/Font.h"
 
-#include <algorithm>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -32,19 +33,7 @@ constexpr int letterPixels = 56;
 constexpr float boldness = 1.0f;
 constexpr Color frameColor{0.08f, 0.08f, 0.10f};
 
-struct Advert {
-    const char* lettering;
-    Color background;
-    Color ink;
-    Color accent;
-};
-
-constexpr Advert adverts[AdvertArt::advertCount] = {
-    {"TOUCHLINE CUP", {0.04f, 0.42f, 0.20f}, {1, 1, 1}, {1.0f, 0.84f, 0.10f}},
-    {"FIZZO COLA", {0.86f, 0.08f, 0.12f}, {1, 1, 1}, {1, 1, 1}},
-    {"NORTHWIND AIR", {1.0f, 0.80f, 0.08f}, {0.05f, 0.10f, 0.35f}, {0.05f, 0.10f, 0.35f}},
-    {"ZAPP MOBILE", {0.85f, 0.10f, 0.55f}, {1, 1, 1}, {0.20f, 0.90f, 1.0f}},
-};
+static_assert(std::size(sponsors) == AdvertArt::advertCount, "a band for every sponsor");
 
 // Band `index` in the canvas, whose rows run from the top of the texture down.
 float bandTop(int index) { return static_cast<float>(textureHeight - (index + 1) * bandHeight); }
@@ -52,21 +41,12 @@ float bandTop(int index) { return static_cast<float>(textureHeight - (index + 1)
 // Where the pen starts so that the lettering's ink sits in the middle of a band at the top
 // of its own canvas.
 Vec2 centredPen(Font& font, std::string_view text) {
-    const Font::Atlas& atlas = font.atlas(letterPixels);
-    float left = 0, right = 0, top = 0, bottom = 0, pen = 0;
-    for (char32_t c : Font::decode(text)) {
-        const Font::Glyph& g = Font::glyph(atlas, c);
-        left = std::min(left, pen + g.x0);
-        right = std::max(right, pen + g.x1);
-        top = std::min(top, g.y0);
-        bottom = std::max(bottom, g.y1);
-        pen += g.advance;
-    }
-    return {(AdvertArt::width - (right + left)) / 2, (bandHeight - (bottom + top)) / 2};
+    const Font::InkExtent ink = font.inkExtent(text, letterPixels);
+    return {(AdvertArt::width - (ink.right + ink.left)) / 2, (bandHeight - (ink.bottom + ink.top)) / 2};
 }
 
 void paintBand(Canvas& canvas, int index, Font* font) {
-    const Advert& advert = adverts[index];
+    const Sponsor& advert = sponsors[index];
     const float top = bandTop(index);
     canvas.fillRect(Rect(rim, top + rim, AdvertArt::width - 2 * rim, bandHeight - 2 * rim), advert.accent);
     canvas.fillRect(Rect(rim, top + rim + stripe, AdvertArt::width - 2 * rim, bandHeight - 2 * (rim + stripe)),

@@ -104,6 +104,21 @@ float Font::measure(std::string_view utf8, int pixelSize) {
     return width;
 }
 
+Font::InkExtent Font::inkExtent(std::string_view utf8, int pixelSize) {
+    const Atlas& a = atlas(pixelSize);
+    InkExtent ink;
+    float pen = 0;
+    forEachCodePoint(utf8, [&](char32_t c) {
+        const Glyph& g = glyph(a, c);
+        ink.left = std::min(ink.left, pen + g.x0);
+        ink.right = std::max(ink.right, pen + g.x1);
+        ink.top = std::min(ink.top, g.y0);
+        ink.bottom = std::max(ink.bottom, g.y1);
+        pen += g.advance;
+    });
+    return ink;
+}
+
 char32_t Font::nextCodePoint(std::string_view s, std::size_t& i) {
     auto byte = static_cast<unsigned char>(s[i]);
     int extra = byte < 0x80 ? 0 : (byte >> 5) == 6 ? 1 : (byte >> 4) == 14 ? 2 : (byte >> 3) == 30 ? 3 : -1;

@@ -39,6 +39,12 @@ public:
     static const Glyph& glyph(const Atlas& atlas, char32_t codePoint);
     // Width in pixels of a UTF-8 text at a size.
     float measure(std::string_view utf8, int pixelSize);
+    // Where a text's ink reaches from a pen at (0, 0) on the baseline, the pen's own place
+    // included; y grows downward, as in the glyphs.
+    struct InkExtent {
+        float left = 0, right = 0, top = 0, bottom = 0;
+    };
+    InkExtent inkExtent(std::string_view utf8, int pixelSize);
     // Decodes UTF-8; bad bytes read as U+FFFD.
     static std::u32string decode(std::string_view utf8);
     // The same, one code point at a time and without allocating, for the per-frame path.
