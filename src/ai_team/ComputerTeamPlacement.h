@@ -40,9 +40,9 @@ struct ComputerTeam {
 
 // The computer's three strikers, four midfielders and three defenders in their kick-off places
 // in the computer's half, outside the centre circle, facing the goal they attack: tagged by
-// role, all named ObjectNames::computerPlayer, their goal set. They have no bodies: like the
-// human's players they never push the ball, which only its holder moves; the ball's own rules
-// decide who has it. The first striker stands in the middle; for the computer's kick-off it
+// role, all named ObjectNames::computerPlayer, their goal set. The match scene gives them
+// and the human's players the bodies a loose ball glances off (givePlayerBodies); the ball's
+// own rules decide who has it. The first striker stands in the middle; for the computer's kick-off it
 // walks to the ball and passes diagonally back to the striker who waits on that line on its
 // right.
 ComputerTeam placeComputerTeam(platform::Engine& engine, const ComputerTeamSetup& setup);

@@ -62,6 +62,13 @@ constexpr float sprintToHolderFrom = 4.0f;
 constexpr float closeInFrom = 3.0f;
 // Within the game's tackle reach, with a little to spare for the holder's next step.
 constexpr float tackleWithin = HumanOutfieldPlayer::tackleReach * 0.95f;
+// A holder who has the ball out wide runs down that wing, and near the goal line crosses it
+// into the middle, where the team-mate the pass goes to waits: the way round a packed middle.
+constexpr float wideFrom = 9.0f;
+constexpr float wingLane = content::PitchDimensions::halfWidth - 8;
+constexpr float wingRunEnd = content::PitchDimensions::halfLength - 8;
+constexpr float crossFrom = content::PitchDimensions::halfLength - 14;
+
 // A person sees the kick-off button come up and presses it a moment later, and presses again
 // only if nothing has happened for a while.
 constexpr float kickOffReaction = 0.5f;
@@ -214,6 +221,10 @@ void Autopilot::attack(const View& v) {
         return;
     }
     if (hands_.busy()) return;
+    if (crossIsOn(v, at)) {
+        hands_.tap(Key::J);
+        return;
+    }
     const float toGoal = Vec2::distance(at, computerGoal);
     if (toGoal < chargeFrom && std::fabs(at.y) < shootingWidth) {
         steerToward(aimPoint(at) - at, v.firstHalf);
@@ -253,8 +264,20 @@ void Autopilot::passOrDribble(const View& v, Vec2 at) {
     dribble(v, at);
 }
 
+bool Autopilot::crossIsOn(const View& v, Vec2 at) const {
+    if (at.x < crossFrom || std::fabs(at.y) < shootingWidth) return false;
+    const Transform* receiver = passReceiver(v.controlled->transform());
+    return receiver && std::fabs(receiver->position().z) < shootingWidth;
+}
+
+// Down the wing the holder is on, or straight at the goal from the middle.
+Vec2 Autopilot::runningTarget(Vec2 at) {
+    if (std::fabs(at.y) < wideFrom || at.x > wingRunEnd) return computerGoal;
+    return {wingRunEnd, at.y > 0 ? wingLane : -wingLane};
+}
+
 void Autopilot::dribble(const View& v, Vec2 at) {
-    Vec2 way = (computerGoal - at).normalized();
+    Vec2 way = (runningTarget(at) - at).normalized();
     const Opponent nearest = nearestComputerPlayer(at);
     bool open = true;
     if (nearest.who) {

@@ -28,7 +28,9 @@ namespace app {
 // if there is one, whether the tackle and kick-off buttons are up). It never moves a player
 // itself.
 //
-// With the ball it dribbles at the goal, sprinting while the way is open; nearing shooting
+// With the ball it dribbles at the goal, or, having the ball out wide, down that wing, and from
+// near the goal line crosses it to the team-mate the pass goes to when he waits in the middle;
+// it sprints while the way is open; nearing shooting
 // range it lets go of sprint and charges a shot, aims inside the far post and lets go once the
 // meter holds the power the distance asks for (a shot of fixed strength it taps off once in
 // range); pressed, it passes to the team-mate the pass
@@ -65,6 +67,8 @@ private:
     void keepChargingTheShot(const View& v, platform::Vec2 at);
     void passOrDribble(const View& v, platform::Vec2 at);
     void dribble(const View& v, platform::Vec2 at);
+    bool crossIsOn(const View& v, platform::Vec2 at) const;
+    static platform::Vec2 runningTarget(platform::Vec2 at);
     void defend(const View& v);
 
     void steerToward(platform::Vec2 worldDirection, bool firstHalf);

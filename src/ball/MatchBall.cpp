@@ -7,15 +7,15 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace game {
 
 namespace {
 
-constexpr const char* handTag = "Hand";
-
-bool isHand(const platform::Transform& node) { return node.gameObject().compareTag(handTag); }
+bool isHand(const platform::Transform& node) { return node.gameObject().compareTag(SceneTags::hand); }
 
 bool throwInPending(const GameManager& match) { return match.humanThrowIn || match.computerThrowIn; }
 
@@ -74,6 +74,13 @@ void MatchBall::placeOnCentreSpot() {
     lastTime = clock().time();
     lastOwnerTag.clear();
     transform().setPosition(initialPosition);
+}
+
+void MatchBall::recordTouch(const platform::GameObject& player) { lastOwnerTag = player.tag(); }
+
+void MatchBall::onCollisionEnter(const platform::Collision& collision) {
+    const std::string& part = collision.collider.tag();
+    if (part == SceneTags::keeperBody || part == SceneTags::hand) lastOwnerTag = SceneTags::hand;
 }
 
 bool MatchBall::handReachesForOwnedBall(const platform::Transform& owner) const { return ownerPlayer && isHand(owner); }

@@ -49,8 +49,9 @@ public:
     platform::Transform* ownerPlayer = nullptr;
     // Game clock of the last release, steal or reset.
     float lastTime = 0;
-    // "Player" for the human's outfield players, the role tag for the computer's, "Hand" for
-    // a keeper; empty after a reset. The referees ask only whether it is "Player".
+    // Who touched the ball last, as the referees read it: the tag of its last holder or of the
+    // last player it glanced off. "HumanPlayer" for the human's outfield players, the role tag
+    // for the computer's, "Hand" for a keeper; empty after a reset.
     std::string lastOwnerTag;
 
     // A loose-ball pickup: the ball goes to owner only if nobody has it and more than
@@ -64,6 +65,8 @@ public:
     void setFree();
     // The restart after a goal: stopped, free and back on the kick-off spot.
     void placeOnCentreSpot();
+    // The ball glanced off this outfield player without anyone taking it (BallDeflector).
+    void recordTouch(const platform::GameObject& player);
 
     // Names its object "Ball" and finds its rigid body.
     void awake() override;
@@ -71,6 +74,8 @@ public:
     void start() override;
     // Speed cap, release when play stops, carrying, then the floor.
     void update() override;
+    // A shot off a keeper's limbs was his touch: they count as his hands.
+    void onCollisionEnter(const platform::Collision& collision) override;
 
 private:
     // A hand may not take a ball from anyone; this attempt is ignored altogether.

@@ -16,6 +16,8 @@
 #include "content/stadium/PitchDimensions.h"
 #include "content/stadium/SkyDome.h"
 #include "content/stadium/StadiumBuilder.h"
+#include "ai_team/ComputerDefender.h"
+#include "ai_team/ComputerMidfielder.h"
 #include "ai_team/ComputerStriker.h"
 #include "ai_team/ComputerTeamPlacement.h"
 #include "ball/BallPlacement.h"
@@ -23,6 +25,7 @@
 #include "ball/HumanGoalTrigger.h"
 #include "ball/BallStopPlacement.h"
 #include "ball/MatchBall.h"
+#include "ball/PlayerBodyPlacement.h"
 #include "human_team/HumanTeamPlacement.h"
 #include "human_team/HumanOutfieldPlayer.h"
 #include "match/ClipNames.h"
@@ -77,6 +80,20 @@ struct Teams {
     game::ComputerTeam computer;
 };
 
+template <class Role>
+void addObjects(std::vector<GameObject*>& objects, const std::vector<Role*>& players) {
+    for (Role* player : players) objects.push_back(&player->gameObject());
+}
+
+std::vector<GameObject*> outfieldPlayers(const Teams& teams) {
+    std::vector<GameObject*> players;
+    addObjects(players, teams.human.players);
+    addObjects(players, teams.computer.strikers);
+    addObjects(players, teams.computer.midfielders);
+    addObjects(players, teams.computer.defenders);
+    return players;
+}
+
 Teams placeTeams(Engine& engine, const Stadium& stadium) {
     Teams teams;
     teams.human = game::placeHumanTeam(engine, humanTeamSetup(engine));
@@ -86,6 +103,7 @@ Teams placeTeams(Engine& engine, const Stadium& stadium) {
     };
     computer.goal = &stadium.playerGoal.root->transform();
     teams.computer = game::placeComputerTeam(engine, computer);
+    game::givePlayerBodies(engine, outfieldPlayers(teams));
     return teams;
 }
 
