@@ -6,6 +6,8 @@
 #include "match/SceneTags.h"
 #include "platform/core/Clock.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Quat.h"
+#include "platform/core/Random.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -45,7 +47,9 @@ bool BallDeflector::ballMayGlanceOff() const {
 // The body is an upright cylinder moving at the player's run: the ball's speed relative to it
 // is split along the line from the body's axis to where the ball met it and across it; the
 // part into the body comes back out weakened, the part across it is kept in part. The physics
-// tells of the meeting a step late, so the ball met the body a step's way back.
+// tells of the meeting a step late, so the ball met the body a step's way back. Legs are no
+// cylinder: the way out is turned by up to spreadDegrees either side, and the ball may pop up
+// off a shin.
 void BallDeflector::deflect(platform::Rigidbody& ball) {
     Vec3 run = body_ ? flat(body_->velocity()) : Vec3::zero();
     if (run.magnitude() > fastestRun) run = Vec3::zero();
@@ -58,8 +62,10 @@ void BallDeflector::deflect(platform::Rigidbody& ball) {
     const float inward = -Vec3::dot(relative, outward);
     if (inward <= 0) return;
     const Vec3 across = relative + outward * inward;
-    const Vec3 acrossFlat = flat(across);
-    const Vec3 bounced = acrossFlat * glanceKept + Vec3{0, across.y, 0} + outward * (inward * bounceBack);
+    const Vec3 comingBackOut = platform::Quat::angleAxis(random().range(-spreadDegrees, spreadDegrees), Vec3::up()) *
+                          (outward * (inward * bounceBack));
+    const float pop = random().range(0.0f, popUp) * relative.magnitude();
+    const Vec3 bounced = flat(across) * glanceKept + Vec3{0, across.y + pop, 0} + comingBackOut;
     ball.setVelocity(run + bounced);
     matchBall_->recordTouch(gameObject());
 }

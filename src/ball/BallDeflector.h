@@ -21,7 +21,11 @@ public:
     // Of the ball's speed into the body, the share it comes back out with: legs give.
     static constexpr float bounceBack = 0.35f;
     // Of its speed across the body, the share it keeps.
-    static constexpr float glanceKept = 0.7f;
+    static constexpr float glanceKept = 0.85f;
+    // The way back out is turned by up to this either side: legs stand at every angle.
+    static constexpr float spreadDegrees = 30.0f;
+    // Of the ball's speed, up to this share pops it up off a shin.
+    static constexpr float popUp = 0.4f;
     // No player runs faster; a body that code moved further in one step was placed, not run.
     static constexpr float fastestRun = 10.0f;
 

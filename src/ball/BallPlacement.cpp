@@ -26,10 +26,11 @@ constexpr float ballMass = 50;
 // braked. A shot at the cap is 20 away after about 1.25 seconds, a goal kick (2000, 30 degrees
 // up) comes down about 26 away and a corner (2200, 20 degrees up) about 21.
 constexpr float ballDrag = 0.25f;
-// The grass: a rolling ball turns with its speed, so damping its spin slows its roll. A firm
-// ground pass at 20 is about 15 away after a second and stops near 28, a throw-in at 15 stops
-// near 19; passes to nearer team-mates run on past them, and they trap it as it goes by.
-constexpr float ballAngularDrag = 2;
+// The grass: a rolling ball turns with its speed, so damping its spin slows its roll. A short,
+// well-watered pitch: a firm ground pass at 20 is about 15 away after a second and stops near
+// 40, a throw-in at 15 stops near 29; passes to nearer team-mates run on past them, and they
+// trap it as it goes by, and a ball that gets past everyone runs on to the lines.
+constexpr float ballAngularDrag = 0.8f;
 // Half of it counts against a dead pitch: a dropped ball bounces a little and settles.
 constexpr float ballBounciness = 0.6f;
 

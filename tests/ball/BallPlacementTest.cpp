@@ -36,15 +36,15 @@ TEST_F(BallPlacement, BallIsBuiltOnTheObjectTheMakerGives) {
 }
 
 // The ball's weight against the game's kicks: a firm pass from 1200 leaves at the cap of 20 and
-// rolls on to a team-mate some 20 to 30 away; a pass to a team-mate 10 away (950) stays under it.
+// rolls on some 30 to 45; a pass to a team-mate 10 away (950) stays under it.
 TEST_F(BallPlacement, KicksGiveFootballSpeeds) {
     step(framesPerSecond);
     body.addImpulse({1200, 0, 0});
     step();
     EXPECT_NEAR(body.velocity().magnitude(), game::MatchBall::maximumSpeed, 1e-3f);
     step(10 * framesPerSecond);
-    EXPECT_GT(ballPosition().x, 20);
-    EXPECT_LT(ballPosition().x, 35);
+    EXPECT_GT(ballPosition().x, 30);
+    EXPECT_LT(ballPosition().x, 45);
     EXPECT_LT(body.velocity().magnitude(), 0.5f) << "the grass brings it to rest";
 
     ball.placeOnCentreSpot();
