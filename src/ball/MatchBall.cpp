@@ -79,6 +79,8 @@ void MatchBall::placeOnCentreSpot() {
 void MatchBall::recordTouch(const platform::GameObject& player) { lastOwnerTag = player.tag(); }
 
 void MatchBall::onCollisionEnter(const platform::Collision& collision) {
+    // A carried ball brushing a keeper is still its holder's.
+    if (ownerPlayer) return;
     const std::string& part = collision.collider.tag();
     if (part == SceneTags::keeperBody || part == SceneTags::hand) lastOwnerTag = SceneTags::hand;
 }

@@ -103,4 +103,16 @@ TEST_F(BallDeflectorTest, AShotOffAKeepersLimbIsTheKeepersTouch) {
     kickAtThePlayer();
     for (int i = 0; i < framesPerSecond / 2 && body.velocity().x > 0; ++i) step();
     EXPECT_EQ(ball.lastOwnerTag, game::SceneTags::hand);
+
+    // Carried into the keeper, the ball stays its holder's.
+    platform::Transform& dribbler = placeNode(game::SceneTags::humanPlayer, {1, 0, 0}, 90);
+    ball.lastTime = now() - 2 * game::MatchBall::stealCooldown;
+    ball.setOwnerIfPossible(&dribbler);
+    ASSERT_EQ(ball.ownerPlayer, &dribbler);
+    for (int i = 0; i < framesPerSecond / 2; ++i) {
+        dribbler.setPosition(dribbler.position() + Vec3{0.05f, 0, 0});
+        step();
+    }
+    EXPECT_GT(ballPosition().x, 1.9f) << "it was carried into the keeper";
+    EXPECT_EQ(ball.lastOwnerTag, game::SceneTags::humanPlayer);
 }
