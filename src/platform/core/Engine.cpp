@@ -104,7 +104,9 @@ void Engine::runGuiPass() {
 
 GameObject& Engine::createObject(std::string name, Transform* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name), nextSerial_++));
+    ++structureVersion_;
     GameObject& o = *objects_.back();
+    listUnderTag(o);
     if (parent) o.transform().setParent(parent, false);
     return o;
 }
@@ -204,8 +206,41 @@ void Engine::destroyMarked() {
     timedCalls_.purgeCancelled();
     std::erase_if(behaviours_, [](Behaviour* b) { return b->gameObject().isDestroyed(); });
     std::erase_if(pendingAwake_, [](Behaviour* b) { return b && b->gameObject().isDestroyed(); });
+    forEachMarked([&](GameObject& o) { unlistFromTag(o, o.tag()); });
     // Children are freed with their parents still linked; Transform unlinks both ways.
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
+    ++structureVersion_;
+}
+
+namespace {
+
+bool madeBefore(const GameObject* object, std::uint64_t serial) { return object->serial() < serial; }
+
+}  // namespace
+
+GameObject* Engine::objectWithSerial(std::uint64_t serial) const {
+    // Objects are listed in creation order, and serials grow with it.
+    auto at = std::lower_bound(objects_.begin(), objects_.end(), serial,
+                               [](const std::unique_ptr<GameObject>& o, std::uint64_t s) { return madeBefore(o.get(), s); });
+    return at != objects_.end() && (*at)->serial() == serial ? at->get() : nullptr;
+}
+
+void Engine::listUnderTag(GameObject& object) {
+    std::vector<GameObject*>& listed = objectsByTag_[object.tag()];
+    listed.insert(std::lower_bound(listed.begin(), listed.end(), object.serial(), madeBefore), &object);
+}
+
+void Engine::unlistFromTag(GameObject& object, std::string_view tag) {
+    auto found = objectsByTag_.find(tag);
+    if (found == objectsByTag_.end()) return;
+    std::vector<GameObject*>& listed = found->second;
+    auto at = std::lower_bound(listed.begin(), listed.end(), object.serial(), madeBefore);
+    if (at != listed.end() && *at == &object) listed.erase(at);
+}
+
+void Engine::tagChanged(GameObject& object, std::string_view oldTag) {
+    unlistFromTag(object, oldTag);
+    listUnderTag(object);
 }
 
 GameObject* Engine::find(std::string_view name) const {
@@ -215,8 +250,10 @@ GameObject* Engine::find(std::string_view name) const {
 }
 
 GameObject* Engine::findWithTag(std::string_view tag) const {
-    for (const auto& o : objects_)
-        if (!o->destroyed_ && o->tag() == tag && o->activeInHierarchy()) return o.get();
+    auto found = objectsByTag_.find(tag);
+    if (found == objectsByTag_.end()) return nullptr;
+    for (GameObject* o : found->second)
+        if (!o->destroyed_ && o->activeInHierarchy()) return o;
     return nullptr;
 }
 
@@ -228,8 +265,10 @@ std::vector<GameObject*> Engine::findAllWithTag(std::string_view tag) const {
 
 void Engine::findAllWithTag(std::string_view tag, std::vector<GameObject*>& out) const {
     out.clear();
-    for (const auto& o : objects_)
-        if (!o->destroyed_ && o->tag() == tag && o->activeInHierarchy()) out.push_back(o.get());
+    auto found = objectsByTag_.find(tag);
+    if (found == objectsByTag_.end()) return;
+    for (GameObject* o : found->second)
+        if (!o->destroyed_ && o->activeInHierarchy()) out.push_back(o);
 }
 
 void Engine::loadScene(std::string_view name) {

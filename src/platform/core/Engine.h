@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -66,6 +67,12 @@ public:
     std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
     void findAllWithTag(std::string_view tag, std::vector<GameObject*>& out) const;
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    // The object made with that serial while the engine still holds it (perhaps marked for
+    // destruction), else null: a remembered object checked without touching freed memory.
+    GameObject* objectWithSerial(std::uint64_t serial) const;
+    // Changes whenever an object is made or freed or gets a component, so that whoever keeps
+    // a list of objects or components can tell when to take it again.
+    std::uint64_t structureVersion() const { return structureVersion_; }
 
     // Takes effect at the end of this frame. An unknown name is logged and ignored.
     void loadScene(std::string_view name);
@@ -110,7 +117,18 @@ public:
 
 private:
     friend class GameObject;
+    struct TagHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view tag) const { return std::hash<std::string_view>{}(tag); }
+    };
+    // Every object the engine holds, by tag, in creation order.
+    using TagIndex = std::unordered_map<std::string, std::vector<GameObject*>, TagHash, std::equal_to<>>;
+
     void behaviourAdded(Behaviour& b);
+    void componentAdded() { ++structureVersion_; }
+    void tagChanged(GameObject& object, std::string_view oldTag);
+    void listUnderTag(GameObject& object);
+    void unlistFromTag(GameObject& object, std::string_view tag);
     void awakePendingOf(GameObject& object);
     void awakeOne(Behaviour& b);
     void markDestroyed(GameObject& object);
@@ -139,11 +157,13 @@ private:
     TimedCallScheduler timedCalls_{clock_};
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     std::vector<std::unique_ptr<GameObject>> objects_;
+    TagIndex objectsByTag_;
     std::vector<Behaviour*> behaviours_;
     std::vector<Behaviour*> pendingAwake_;
     std::string currentScene_;
     std::string pendingScene_;
     std::uint64_t nextSerial_ = 1;
+    std::uint64_t structureVersion_ = 0;
     bool anyDestroyed_ = false;
     bool quitRequested_ = false;
 };
