@@ -28,12 +28,11 @@ bool MenuPilot::tap(std::string_view action) {
 }
 
 const std::vector<UiButton*>& MenuPilot::controls() {
-    if (controlsTaken_ && controlsTakenAt_ == engine_.structureVersion()) return controls_;
+    if (controlsTakenAt_ == engine_.structureVersion()) return controls_;
     controls_.clear();
     for (const auto& object : engine_.objects())
         if (auto* button = object->getComponent<UiButton>()) controls_.push_back(button);
     controlsTakenAt_ = engine_.structureVersion();
-    controlsTaken_ = true;
     return controls_;
 }
 

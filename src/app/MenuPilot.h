@@ -34,7 +34,6 @@ private:
     platform::Engine& engine_;
     std::vector<platform::UiButton*> controls_;
     std::uint64_t controlsTakenAt_ = 0;
-    bool controlsTaken_ = false;
 };
 
 }  // namespace app

@@ -70,9 +70,11 @@ public:
     // The object made with that serial while the engine still holds it (perhaps marked for
     // destruction), else null: a remembered object checked without touching freed memory.
     GameObject* objectWithSerial(std::uint64_t serial) const;
-    // Changes whenever an object is made or freed or gets a component, so that whoever keeps
-    // a list of objects or components can tell when to take it again.
+    // Changes whenever an object is made, freed or moved under another parent, or gets a
+    // component, so that whoever keeps a list of objects or components, or what lies above an
+    // object, can tell when to take it again. Never 0.
     std::uint64_t structureVersion() const { return structureVersion_; }
+    void hierarchyChanged() { ++structureVersion_; }
 
     // Takes effect at the end of this frame. An unknown name is logged and ignored.
     void loadScene(std::string_view name);
@@ -163,7 +165,7 @@ private:
     std::string currentScene_;
     std::string pendingScene_;
     std::uint64_t nextSerial_ = 1;
-    std::uint64_t structureVersion_ = 0;
+    std::uint64_t structureVersion_ = 1;
     bool anyDestroyed_ = false;
     bool quitRequested_ = false;
 };

@@ -1,5 +1,6 @@
 #include "platform/core/Transform.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 
 #include <algorithm>
@@ -47,6 +48,7 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = newParent;
     if (parent_) parent_->children_.push_back(this);
+    owner_->engine().hierarchyChanged();
     if (worldPositionStays) {
         setPosition(worldPos);
         setRotation(worldRot);
