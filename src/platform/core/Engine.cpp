@@ -50,6 +50,7 @@ Engine::~Engine() {
     // Tear the world down with the same calls a scene unload makes, while the systems
     // still exist to hear about it.
     destroyEvery([](const GameObject&) { return true; });
+    foundSystems_.clear();
     systems_.clear();
 }
 

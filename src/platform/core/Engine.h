@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -86,6 +87,7 @@ public:
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
         systems_.push_back(std::move(owned));
+        foundSystems_.clear();
         return ref;
     }
     // The engine's system of that kind, added on first use.
@@ -99,13 +101,26 @@ public:
     T& adoptSystem(std::unique_ptr<T> owned) {
         T& ref = *owned;
         systems_.push_back(std::move(owned));
+        foundSystems_.clear();
         return ref;
     }
     template <class T>
     T* system() const {
+        // Asked for many times a frame: each kind's answer is kept until a system is added.
+        const std::type_info& kind = typeid(T);
+        for (const FoundSystem& found : foundSystems_)
+            if (found.kind == &kind) return static_cast<T*>(found.system);
+        // The same kind may have more than one type_info object across libraries.
+        for (const FoundSystem& found : foundSystems_)
+            if (*found.kind == kind) return static_cast<T*>(found.system);
+        T* result = nullptr;
         for (const auto& s : systems_)
-            if (auto* t = dynamic_cast<T*>(s.get())) return t;
-        return nullptr;
+            if (auto* t = dynamic_cast<T*>(s.get())) {
+                result = t;
+                break;
+            }
+        foundSystems_.push_back({&kind, result});
+        return result;
     }
 
     // Runs one GUI pass over every started, enabled behaviour; the GUI system calls this.
@@ -152,12 +167,19 @@ private:
         for (std::size_t i = 0; i < systems_.size(); ++i) call(*systems_[i]);
     }
 
+    // What system<T>() found for each kind asked about, none included.
+    struct FoundSystem {
+        const std::type_info* kind;
+        void* system;
+    };
+
     Clock clock_;
     Random random_;
     SceneRegistry scenes_;
     SequenceScheduler sequences_{clock_};
     TimedCallScheduler timedCalls_{clock_};
     std::vector<std::unique_ptr<EngineSystem>> systems_;
+    mutable std::vector<FoundSystem> foundSystems_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     TagIndex objectsByTag_;
     std::vector<Behaviour*> behaviours_;
