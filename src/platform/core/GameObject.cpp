@@ -47,9 +47,15 @@ void GameObject::setTag(std::string tag) {
     engine_->tagChanged(*this, oldTag);
 }
 
+void GameObject::forgetFoundComponents() const {
+    foundComponents_.fill({});
+    nextFound_ = 0;
+}
+
 void GameObject::attach(std::unique_ptr<Component> component) {
     component->owner_ = this;
     engine_->componentAdded();
+    forgetFoundComponents();
     Component& c = *component;
     components_.push_back(std::move(component));
     c.onAttach();
