@@ -9,17 +9,56 @@ namespace platform {
 
 Engine::Engine() {
     objects_.reserve(512);
-    behaviours_.reserve(1024);
+    unstarted_.reserve(1024);
+    for (auto& users : hookUsers_) users.reserve(256);
     pendingAwake_.reserve(256);
+}
+
+std::size_t Engine::indexOf(Behaviour::Hook hook) {
+    switch (hook) {
+        case Behaviour::Hook::Update: return 0;
+        case Behaviour::Hook::FixedUpdate: return 1;
+        case Behaviour::Hook::LateUpdate: return 2;
+        case Behaviour::Hook::OnGUI: return 3;
+    }
+    return 0;
 }
 
 template <class Fn>
 void Engine::forEachStarted(Behaviour::Hook hook, Fn&& call) {
-    // Behaviours added during the phase wait for the next frame.
-    const std::size_t count = behaviours_.size();
+    // Behaviours start only between phases, so none joins the list while it is walked.
+    std::vector<Behaviour*>& users = hookUsers_[indexOf(hook)];
+    bool anyLeft = false;
+    for (std::size_t i = 0; i < users.size(); ++i) {
+        Behaviour* b = users[i];
+        if (!b->usesHook(hook) || !b->isActiveAndEnabled()) continue;
+        call(*b);
+        anyLeft = anyLeft || !b->usesHook(hook);
+    }
+    if (anyLeft) std::erase_if(users, [hook](Behaviour* b) { return !b->usesHook(hook); });
+}
+
+void Engine::startPending() {
+    // Behaviours created by a start wait for the next frame.
+    const std::size_t count = unstarted_.size();
+    bool anyStarted = false;
     for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b->started() && b->usesHook(hook) && b->isActiveAndEnabled()) call(*b);
+        Behaviour* b = unstarted_[i];
+        if (b->awoken() && !b->started() && b->isActiveAndEnabled()) {
+            b->markStarted();
+            listAsStarted(*b);
+            anyStarted = true;
+            b->start();
+        }
+    }
+    if (anyStarted) std::erase_if(unstarted_, [](Behaviour* b) { return b->started(); });
+}
+
+void Engine::listAsStarted(Behaviour& b) {
+    for (auto& users : hookUsers_) {
+        auto at = std::upper_bound(users.begin(), users.end(), b.creationOrder(),
+                                   [](std::uint64_t order, const Behaviour* listed) { return order < listed->creationOrder(); });
+        users.insert(at, &b);
     }
 }
 
@@ -62,14 +101,7 @@ void Engine::step(float frameSeconds) {
     forEachSystem([&](EngineSystem& s) { s.beginFrame(); });
     awakePending();
 
-    const std::size_t count = behaviours_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b->awoken() && !b->started() && b->isActiveAndEnabled()) {
-            b->markStarted();
-            b->start();
-        }
-    }
+    startPending();
     awakePending();
 
     forEachStarted(Behaviour::Hook::Update, [](Behaviour& b) { b.update(); });
@@ -113,7 +145,8 @@ GameObject& Engine::createObject(std::string name, Transform* parent) {
 }
 
 void Engine::behaviourAdded(Behaviour& b) {
-    behaviours_.push_back(&b);
+    b.setCreationOrder(nextBehaviourOrder_++);
+    unstarted_.push_back(&b);
     pendingAwake_.push_back(&b);
 }
 
@@ -205,7 +238,9 @@ void Engine::destroyMarked() {
     // or cancel would read it.
     sequences_.purgeStopped();
     timedCalls_.purgeCancelled();
-    std::erase_if(behaviours_, [](Behaviour* b) { return b->gameObject().isDestroyed(); });
+    auto going = [](Behaviour* b) { return b->gameObject().isDestroyed(); };
+    std::erase_if(unstarted_, going);
+    for (auto& users : hookUsers_) std::erase_if(users, going);
     std::erase_if(pendingAwake_, [](Behaviour* b) { return b && b->gameObject().isDestroyed(); });
     forEachMarked([&](GameObject& o) { unlistFromTag(o, o.tag()); });
     // Children are freed with their parents still linked; Transform unlinks both ways.

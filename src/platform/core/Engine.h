@@ -9,6 +9,7 @@
 #include "platform/core/SequenceScheduler.h"
 #include "platform/core/TimedCallScheduler.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -141,7 +142,12 @@ private:
     // Every object the engine holds, by tag, in creation order.
     using TagIndex = std::unordered_map<std::string, std::vector<GameObject*>, TagHash, std::equal_to<>>;
 
+    static constexpr std::size_t hookCount = 4;
+    static std::size_t indexOf(Behaviour::Hook hook);
+
     void behaviourAdded(Behaviour& b);
+    void startPending();
+    void listAsStarted(Behaviour& b);
     void componentAdded() { ++structureVersion_; }
     void tagChanged(GameObject& object, std::string_view oldTag);
     void listUnderTag(GameObject& object);
@@ -182,7 +188,11 @@ private:
     mutable std::vector<FoundSystem> foundSystems_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     TagIndex objectsByTag_;
-    std::vector<Behaviour*> behaviours_;
+    // Behaviours not started yet, and for each hook the started ones that may use it (one
+    // that turns out not to leaves after its first call), each in creation order.
+    std::vector<Behaviour*> unstarted_;
+    std::array<std::vector<Behaviour*>, hookCount> hookUsers_;
+    std::uint64_t nextBehaviourOrder_ = 0;
     std::vector<Behaviour*> pendingAwake_;
     std::string currentScene_;
     std::string pendingScene_;
