@@ -44,11 +44,9 @@ void ClipPlayer::addClip(std::string name, std::shared_ptr<const AnimationClip> 
 
 bool ClipPlayer::hasClip(std::string_view name) const { return indexOf(name) != none; }
 
-// Names are unique, and the game asks about the same clip many times a frame.
 int ClipPlayer::indexOf(std::string_view name) const {
-    if (lastFound_ != none && states_[lastFound_].name() == name) return lastFound_;
     for (std::size_t i = 0; i < states_.size(); ++i)
-        if (states_[i].name() == name) return lastFound_ = static_cast<int>(i);
+        if (states_[i].name() == name) return static_cast<int>(i);
     return none;
 }
 

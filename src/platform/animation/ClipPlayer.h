@@ -84,8 +84,6 @@ private:
     std::vector<ClipParts> parts_;  // one per state
     std::vector<int> queue_;
     int playing_ = none;
-    // The index indexOf found last.
-    mutable int lastFound_ = none;
     mutable UnknownNameLog unknownClips_;
     UnknownNameLog missingParts_;
     bool posesEveryPart_ = true;
