@@ -1,6 +1,7 @@
 #include "AllocationCounter.h"
 #include "app/Autopilot.h"
 #include "app/GameSystems.h"
+#include "content/scenes/MatchSceneBuilder.h"
 #include "platform/audio/SilentAudioBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/window/DesktopControls.h"
@@ -19,6 +20,7 @@ void BM_MatchSceneFrameHeadless(benchmark::State& state) {
     Engine engine;
     app::AppOptions options;
     options.dataDir = (std::filesystem::temp_directory_path() / "touchline-bench").string();
+    options.scene = content::MatchSceneBuilder::name;
     std::string error;
     if (!app::startGame(engine, options, std::make_unique<SilentAudioBackend>(), error)) {
         state.SkipWithError(error.c_str());

@@ -3,6 +3,7 @@
 #include "app/GameSystems.h"
 #include "ai_team/ComputerStriker.h"
 #include "content/scenes/CrowdPlacement.h"
+#include "content/scenes/MatchSceneBuilder.h"
 #include "content/stadium/Seat.h"
 #include "hud_audio/AudioManager.h"
 #include "human_team/Player.h"
@@ -33,6 +34,8 @@ app::AppOptions benchOptions() {
     app::AppOptions options;
     options.dataDir = (std::filesystem::temp_directory_path() / "touchline-bench").string();
     options.seed = 1;
+    // The game starts at the start-up screen unless told otherwise; these measure the match.
+    options.scene = content::MatchSceneBuilder::name;
     return options;
 }
 

@@ -51,7 +51,8 @@ bool installGameSystems(Engine& engine, const AppOptions& options, std::unique_p
     bindOnScreenButtons(engine.addSystem<DesktopControls>(engine), engine);
     Input& input = engine.addSystem<Input>();
     input.setScreenSize(options.width, options.height);
-    engine.addSystem<Gui>(engine, input);
+    // Nothing reads what the GUI draws until a renderer is added.
+    engine.addSystem<Gui>(engine, input).setDrawn(false);
     engine.addSystem<AudioSystem>(engine, std::move(audio));
     RenderWorld::of(engine);
     UrlOpener::of(engine);

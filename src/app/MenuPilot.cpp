@@ -15,10 +15,9 @@ using namespace platform;
 bool MenuPilot::tap(std::string_view action) {
     Input* input = engine_.system<Input>();
     if (!input) return false;
-    for (const auto& object : engine_.objects()) {
-        auto* button = object->getComponent<UiButton>();
-        if (!button || button->argument() != action || !button->isActiveAndEnabled()) continue;
-        const Rect rect = game::screenRectOf(*object, input->screenSize());
+    for (UiButton* button : controls()) {
+        if (button->argument() != action || !button->isActiveAndEnabled()) continue;
+        const Rect rect = game::screenRectOf(button->gameObject(), input->screenSize());
         // Touches count from the bottom of the screen, the GUI from the top.
         const Vec2 centre{rect.x + rect.width / 2, input->screenSize().y - (rect.y + rect.height / 2)};
         input->pressTouch(finger, centre);
@@ -26,6 +25,15 @@ bool MenuPilot::tap(std::string_view action) {
         return true;
     }
     return false;
+}
+
+const std::vector<UiButton*>& MenuPilot::controls() {
+    if (controlsTakenAt_ == engine_.structureVersion()) return controls_;
+    controls_.clear();
+    for (const auto& object : engine_.objects())
+        if (auto* button = object->getComponent<UiButton>()) controls_.push_back(button);
+    controlsTakenAt_ = engine_.structureVersion();
+    return controls_;
 }
 
 bool MenuPilot::getPastAdverts() {

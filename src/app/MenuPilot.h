@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 class Engine;
+class UiButton;
 }
 
 namespace app {
@@ -24,7 +27,13 @@ public:
 
 private:
     static constexpr int finger = 900;
+    // Every control of the scene, in the order of their objects; taken again whenever objects
+    // or components come or go.
+    const std::vector<platform::UiButton*>& controls();
+
     platform::Engine& engine_;
+    std::vector<platform::UiButton*> controls_;
+    std::uint64_t controlsTakenAt_ = 0;
 };
 
 }  // namespace app

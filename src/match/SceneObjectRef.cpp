@@ -11,11 +11,8 @@ SceneObjectRef::SceneObjectRef(platform::GameObject* object)
 platform::GameObject* SceneObjectRef::get() const {
     if (!object_) return nullptr;
     // Only objects the engine still holds are looked at, never the remembered pointer itself.
-    for (const auto& live : engine_->objects()) {
-        if (live.get() != object_) continue;
-        return live->serial() == serial_ && !live->isDestroyed() ? live.get() : nullptr;
-    }
-    return nullptr;
+    platform::GameObject* live = engine_->objectWithSerial(serial_);
+    return live == object_ && !live->isDestroyed() ? live : nullptr;
 }
 
 }  // namespace game

@@ -69,6 +69,9 @@ public:
     bool started() const { return started_; }
     void markAwoken() { awoken_ = true; }
     void markStarted() { started_ = true; }
+    // Counts up as behaviours are added to the engine: the order of every per-frame call.
+    std::uint64_t creationOrder() const { return creationOrder_; }
+    void setCreationOrder(std::uint64_t order) { creationOrder_ = order; }
     void fireRegisteredCall(int index);
 
 protected:
@@ -83,6 +86,7 @@ private:
         std::function<void()> call;
     };
     std::vector<NamedCall> calls_;
+    std::uint64_t creationOrder_ = 0;
     std::uint8_t skippedHooks_ = 0;
     bool awoken_ = false;
     bool started_ = false;

@@ -9,17 +9,56 @@ namespace platform {
 
 Engine::Engine() {
     objects_.reserve(512);
-    behaviours_.reserve(1024);
+    unstarted_.reserve(1024);
+    for (auto& users : hookUsers_) users.reserve(256);
     pendingAwake_.reserve(256);
+}
+
+std::size_t Engine::indexOf(Behaviour::Hook hook) {
+    switch (hook) {
+        case Behaviour::Hook::Update: return 0;
+        case Behaviour::Hook::FixedUpdate: return 1;
+        case Behaviour::Hook::LateUpdate: return 2;
+        case Behaviour::Hook::OnGUI: return 3;
+    }
+    return 0;
 }
 
 template <class Fn>
 void Engine::forEachStarted(Behaviour::Hook hook, Fn&& call) {
-    // Behaviours added during the phase wait for the next frame.
-    const std::size_t count = behaviours_.size();
+    // Behaviours start only between phases, so none joins the list while it is walked.
+    std::vector<Behaviour*>& users = hookUsers_[indexOf(hook)];
+    bool anyLeft = false;
+    for (std::size_t i = 0; i < users.size(); ++i) {
+        Behaviour* b = users[i];
+        if (!b->usesHook(hook) || !b->isActiveAndEnabled()) continue;
+        call(*b);
+        anyLeft = anyLeft || !b->usesHook(hook);
+    }
+    if (anyLeft) std::erase_if(users, [hook](Behaviour* b) { return !b->usesHook(hook); });
+}
+
+void Engine::startPending() {
+    // Behaviours created by a start wait for the next frame.
+    const std::size_t count = unstarted_.size();
+    bool anyStarted = false;
     for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b->started() && b->usesHook(hook) && b->isActiveAndEnabled()) call(*b);
+        Behaviour* b = unstarted_[i];
+        if (b->awoken() && !b->started() && b->isActiveAndEnabled()) {
+            b->markStarted();
+            listAsStarted(*b);
+            anyStarted = true;
+            b->start();
+        }
+    }
+    if (anyStarted) std::erase_if(unstarted_, [](Behaviour* b) { return b->started(); });
+}
+
+void Engine::listAsStarted(Behaviour& b) {
+    for (auto& users : hookUsers_) {
+        auto at = std::upper_bound(users.begin(), users.end(), b.creationOrder(),
+                                   [](std::uint64_t order, const Behaviour* listed) { return order < listed->creationOrder(); });
+        users.insert(at, &b);
     }
 }
 
@@ -50,6 +89,7 @@ Engine::~Engine() {
     // Tear the world down with the same calls a scene unload makes, while the systems
     // still exist to hear about it.
     destroyEvery([](const GameObject&) { return true; });
+    foundSystems_.clear();
     systems_.clear();
 }
 
@@ -61,14 +101,7 @@ void Engine::step(float frameSeconds) {
     forEachSystem([&](EngineSystem& s) { s.beginFrame(); });
     awakePending();
 
-    const std::size_t count = behaviours_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b->awoken() && !b->started() && b->isActiveAndEnabled()) {
-            b->markStarted();
-            b->start();
-        }
-    }
+    startPending();
     awakePending();
 
     forEachStarted(Behaviour::Hook::Update, [](Behaviour& b) { b.update(); });
@@ -104,13 +137,16 @@ void Engine::runGuiPass() {
 
 GameObject& Engine::createObject(std::string name, Transform* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name), nextSerial_++));
+    ++structureVersion_;
     GameObject& o = *objects_.back();
+    listUnderTag(o);
     if (parent) o.transform().setParent(parent, false);
     return o;
 }
 
 void Engine::behaviourAdded(Behaviour& b) {
-    behaviours_.push_back(&b);
+    b.setCreationOrder(nextBehaviourOrder_++);
+    unstarted_.push_back(&b);
     pendingAwake_.push_back(&b);
 }
 
@@ -202,10 +238,45 @@ void Engine::destroyMarked() {
     // or cancel would read it.
     sequences_.purgeStopped();
     timedCalls_.purgeCancelled();
-    std::erase_if(behaviours_, [](Behaviour* b) { return b->gameObject().isDestroyed(); });
+    auto going = [](Behaviour* b) { return b->gameObject().isDestroyed(); };
+    std::erase_if(unstarted_, going);
+    for (auto& users : hookUsers_) std::erase_if(users, going);
     std::erase_if(pendingAwake_, [](Behaviour* b) { return b && b->gameObject().isDestroyed(); });
+    forEachMarked([&](GameObject& o) { unlistFromTag(o, o.tag()); });
     // Children are freed with their parents still linked; Transform unlinks both ways.
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
+    ++structureVersion_;
+}
+
+namespace {
+
+bool madeBefore(const GameObject* object, std::uint64_t serial) { return object->serial() < serial; }
+
+}  // namespace
+
+GameObject* Engine::objectWithSerial(std::uint64_t serial) const {
+    // Objects are listed in creation order, and serials grow with it.
+    auto at = std::lower_bound(objects_.begin(), objects_.end(), serial,
+                               [](const std::unique_ptr<GameObject>& o, std::uint64_t s) { return madeBefore(o.get(), s); });
+    return at != objects_.end() && (*at)->serial() == serial ? at->get() : nullptr;
+}
+
+void Engine::listUnderTag(GameObject& object) {
+    std::vector<GameObject*>& listed = objectsByTag_[object.tag()];
+    listed.insert(std::lower_bound(listed.begin(), listed.end(), object.serial(), madeBefore), &object);
+}
+
+void Engine::unlistFromTag(GameObject& object, std::string_view tag) {
+    auto found = objectsByTag_.find(tag);
+    if (found == objectsByTag_.end()) return;
+    std::vector<GameObject*>& listed = found->second;
+    auto at = std::lower_bound(listed.begin(), listed.end(), object.serial(), madeBefore);
+    if (at != listed.end() && *at == &object) listed.erase(at);
+}
+
+void Engine::tagChanged(GameObject& object, std::string_view oldTag) {
+    unlistFromTag(object, oldTag);
+    listUnderTag(object);
 }
 
 GameObject* Engine::find(std::string_view name) const {
@@ -215,8 +286,10 @@ GameObject* Engine::find(std::string_view name) const {
 }
 
 GameObject* Engine::findWithTag(std::string_view tag) const {
-    for (const auto& o : objects_)
-        if (!o->destroyed_ && o->tag() == tag && o->activeInHierarchy()) return o.get();
+    auto found = objectsByTag_.find(tag);
+    if (found == objectsByTag_.end()) return nullptr;
+    for (GameObject* o : found->second)
+        if (!o->destroyed_ && o->activeInHierarchy()) return o;
     return nullptr;
 }
 
@@ -228,8 +301,10 @@ std::vector<GameObject*> Engine::findAllWithTag(std::string_view tag) const {
 
 void Engine::findAllWithTag(std::string_view tag, std::vector<GameObject*>& out) const {
     out.clear();
-    for (const auto& o : objects_)
-        if (!o->destroyed_ && o->tag() == tag && o->activeInHierarchy()) out.push_back(o.get());
+    auto found = objectsByTag_.find(tag);
+    if (found == objectsByTag_.end()) return;
+    for (GameObject* o : found->second)
+        if (!o->destroyed_ && o->activeInHierarchy()) out.push_back(o);
 }
 
 void Engine::loadScene(std::string_view name) {

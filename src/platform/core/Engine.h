@@ -9,10 +9,13 @@
 #include "platform/core/SequenceScheduler.h"
 #include "platform/core/TimedCallScheduler.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -66,6 +69,14 @@ public:
     std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
     void findAllWithTag(std::string_view tag, std::vector<GameObject*>& out) const;
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    // The object made with that serial while the engine still holds it (perhaps marked for
+    // destruction), else null: a remembered object checked without touching freed memory.
+    GameObject* objectWithSerial(std::uint64_t serial) const;
+    // Changes whenever an object is made, freed or moved under another parent, or gets a
+    // component, so that whoever keeps a list of objects or components, or what lies above an
+    // object, can tell when to take it again. Never 0.
+    std::uint64_t structureVersion() const { return structureVersion_; }
+    void hierarchyChanged() { ++structureVersion_; }
 
     // Takes effect at the end of this frame. An unknown name is logged and ignored.
     void loadScene(std::string_view name);
@@ -77,6 +88,7 @@ public:
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
         systems_.push_back(std::move(owned));
+        foundSystems_.clear();
         return ref;
     }
     // The engine's system of that kind, added on first use.
@@ -90,13 +102,26 @@ public:
     T& adoptSystem(std::unique_ptr<T> owned) {
         T& ref = *owned;
         systems_.push_back(std::move(owned));
+        foundSystems_.clear();
         return ref;
     }
     template <class T>
     T* system() const {
+        // Asked for many times a frame: each kind's answer is kept until a system is added.
+        const std::type_info& kind = typeid(T);
+        for (const FoundSystem& found : foundSystems_)
+            if (found.kind == &kind) return static_cast<T*>(found.system);
+        // The same kind may have more than one type_info object across libraries.
+        for (const FoundSystem& found : foundSystems_)
+            if (*found.kind == kind) return static_cast<T*>(found.system);
+        T* result = nullptr;
         for (const auto& s : systems_)
-            if (auto* t = dynamic_cast<T*>(s.get())) return t;
-        return nullptr;
+            if (auto* t = dynamic_cast<T*>(s.get())) {
+                result = t;
+                break;
+            }
+        foundSystems_.push_back({&kind, result});
+        return result;
     }
 
     // Runs one GUI pass over every started, enabled behaviour; the GUI system calls this.
@@ -110,7 +135,23 @@ public:
 
 private:
     friend class GameObject;
+    struct TagHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view tag) const { return std::hash<std::string_view>{}(tag); }
+    };
+    // Every object the engine holds, by tag, in creation order.
+    using TagIndex = std::unordered_map<std::string, std::vector<GameObject*>, TagHash, std::equal_to<>>;
+
+    static constexpr std::size_t hookCount = 4;
+    static std::size_t indexOf(Behaviour::Hook hook);
+
     void behaviourAdded(Behaviour& b);
+    void startPending();
+    void listAsStarted(Behaviour& b);
+    void componentAdded() { ++structureVersion_; }
+    void tagChanged(GameObject& object, std::string_view oldTag);
+    void listUnderTag(GameObject& object);
+    void unlistFromTag(GameObject& object, std::string_view tag);
     void awakePendingOf(GameObject& object);
     void awakeOne(Behaviour& b);
     void markDestroyed(GameObject& object);
@@ -132,18 +173,31 @@ private:
         for (std::size_t i = 0; i < systems_.size(); ++i) call(*systems_[i]);
     }
 
+    // What system<T>() found for each kind asked about, none included.
+    struct FoundSystem {
+        const std::type_info* kind;
+        void* system;
+    };
+
     Clock clock_;
     Random random_;
     SceneRegistry scenes_;
     SequenceScheduler sequences_{clock_};
     TimedCallScheduler timedCalls_{clock_};
     std::vector<std::unique_ptr<EngineSystem>> systems_;
+    mutable std::vector<FoundSystem> foundSystems_;
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Behaviour*> behaviours_;
+    TagIndex objectsByTag_;
+    // Behaviours not started yet, and for each hook the started ones that may use it (one
+    // that turns out not to leaves after its first call), each in creation order.
+    std::vector<Behaviour*> unstarted_;
+    std::array<std::vector<Behaviour*>, hookCount> hookUsers_;
+    std::uint64_t nextBehaviourOrder_ = 0;
     std::vector<Behaviour*> pendingAwake_;
     std::string currentScene_;
     std::string pendingScene_;
     std::uint64_t nextSerial_ = 1;
+    std::uint64_t structureVersion_ = 1;
     bool anyDestroyed_ = false;
     bool quitRequested_ = false;
 };

@@ -41,8 +41,21 @@ void GameObject::notifyActivation(bool nowActive) {
         if (child->gameObject().active_) child->gameObject().notifyActivation(nowActive);
 }
 
+void GameObject::setTag(std::string tag) {
+    if (tag == tag_) return;
+    const std::string oldTag = std::exchange(tag_, std::move(tag));
+    engine_->tagChanged(*this, oldTag);
+}
+
+void GameObject::forgetFoundComponents() const {
+    foundComponents_.fill({});
+    nextFound_ = 0;
+}
+
 void GameObject::attach(std::unique_ptr<Component> component) {
     component->owner_ = this;
+    engine_->componentAdded();
+    forgetFoundComponents();
     Component& c = *component;
     components_.push_back(std::move(component));
     c.onAttach();

@@ -3,11 +3,13 @@
 #include "platform/core/Component.h"
 #include "platform/core/Transform.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -34,7 +36,7 @@ public:
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
     const std::string& tag() const { return tag_; }
-    void setTag(std::string tag) { tag_ = std::move(tag); }
+    void setTag(std::string tag);
     bool compareTag(std::string_view tag) const { return tag_ == tag; }
 
     bool activeSelf() const { return active_; }
@@ -57,11 +59,22 @@ public:
         attach(std::move(owned));
         return ref;
     }
+    // The first component of that kind (or none). The answers for the last few kinds asked
+    // about are kept until the object gets another component, since the game asks the
+    // same objects for the same components every frame and a cast costs.
     template <class T>
     T* getComponent() const {
+        const std::type_info& kind = typeid(T);
+        for (const FoundComponent& found : foundComponents_)
+            if (found.kind == &kind) return static_cast<T*>(found.component);
+        T* result = nullptr;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+            if (auto* t = dynamic_cast<T*>(c.get())) {
+                result = t;
+                break;
+            }
+        remember(kind, result);
+        return result;
     }
     template <class T>
     void getComponents(std::vector<T*>& out) const {
@@ -86,6 +99,18 @@ public:
 
 private:
     friend class Engine;
+    struct FoundComponent {
+        const std::type_info* kind = nullptr;
+        // The component as the kind asked for, or null for none.
+        void* component = nullptr;
+    };
+    static constexpr std::size_t foundComponentsKept = 4;
+
+    void remember(const std::type_info& kind, void* component) const {
+        foundComponents_[nextFound_] = {&kind, component};
+        nextFound_ = (nextFound_ + 1) % foundComponentsKept;
+    }
+    void forgetFoundComponents() const;
     void attach(std::unique_ptr<Component> component);
     void notifyActivation(bool nowActive);
     void detachAll();
@@ -96,6 +121,8 @@ private:
     std::uint64_t serial_;
     Transform transform_{*this};
     std::vector<std::unique_ptr<Component>> components_;
+    mutable std::array<FoundComponent, foundComponentsKept> foundComponents_{};
+    mutable std::uint8_t nextFound_ = 0;
     bool active_ = true;
     bool destroyed_ = false;
     bool heardOnDestroy_ = false;

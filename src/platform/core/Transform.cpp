@@ -1,5 +1,6 @@
 #include "platform/core/Transform.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 
 #include <algorithm>
@@ -14,7 +15,10 @@ Vec3 divideSafely(Vec3 v, Vec3 s) {
 }  // namespace
 
 Transform::~Transform() {
-    for (Transform* c : children_) c->parent_ = nullptr;
+    for (Transform* c : children_) {
+        c->parent_ = nullptr;
+        c->moved();
+    }
     if (parent_) std::erase(parent_->children_, this);
 }
 
@@ -24,6 +28,7 @@ Vec3 Transform::position() const {
 
 void Transform::setPosition(Vec3 p) {
     localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p;
+    moved();
 }
 
 Quat Transform::rotation() const {
@@ -32,6 +37,7 @@ Quat Transform::rotation() const {
 
 void Transform::setRotation(Quat q) {
     localRotation_ = (parent_ ? parent_->rotation().inverse() * q : q).normalized();
+    moved();
 }
 
 Vec3 Transform::lossyScale() const {
@@ -47,10 +53,13 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = newParent;
     if (parent_) parent_->children_.push_back(this);
+    moved();
+    owner_->engine().hierarchyChanged();
     if (worldPositionStays) {
         setPosition(worldPos);
         setRotation(worldRot);
         localScale_ = parent_ ? divideSafely(worldScale, parent_->lossyScale()) : worldScale;
+        moved();
     }
 }
 
@@ -122,17 +131,19 @@ void Transform::translate(Vec3 v, Space space) {
 
 void Transform::rotate(Vec3 eulerDeg, Space space) {
     Quat r = Quat::euler(eulerDeg);
-    if (space == Space::Self)
+    if (space == Space::Self) {
         localRotation_ = (localRotation_ * r).normalized();
-    else
+        moved();
+    } else
         setRotation(r * rotation());
 }
 
 void Transform::rotate(Vec3 axis, float deg, Space space) {
     Quat r = Quat::angleAxis(deg, axis);
-    if (space == Space::Self)
+    if (space == Space::Self) {
         localRotation_ = (localRotation_ * r).normalized();
-    else
+        moved();
+    } else
         setRotation(r * rotation());
 }
 
@@ -145,6 +156,12 @@ void Transform::rotateAround(Vec3 point, Vec3 axis, float deg) {
 void Transform::lookAt(Vec3 target, Vec3 worldUp) {
     Vec3 dir = target - position();
     if (dir.sqrMagnitude() > 1e-12f) setRotation(Quat::lookRotation(dir, worldUp));
+}
+
+std::uint64_t Transform::lastMoveOfChain() const {
+    std::uint64_t latest = 0;
+    for (const Transform* t = this; t; t = t->parent_) latest = std::max(latest, t->lastMove_);
+    return latest;
 }
 
 Mat4 Transform::localToWorldMatrix() const {

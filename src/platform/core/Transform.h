@@ -4,6 +4,7 @@
 #include "platform/core/Quat.h"
 #include "platform/core/Vec3.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -25,13 +26,25 @@ public:
     GameObject& gameObject() const { return *owner_; }
 
     Vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    void setLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        moved();
+    }
     Quat localRotation() const { return localRotation_; }
-    void setLocalRotation(Quat q) { localRotation_ = q.normalized(); }
+    void setLocalRotation(Quat q) {
+        localRotation_ = q.normalized();
+        moved();
+    }
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 s) { localScale_ = s; }
+    void setLocalScale(Vec3 s) {
+        localScale_ = s;
+        moved();
+    }
     Vec3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void setLocalEulerAngles(Vec3 deg) { localRotation_ = Quat::euler(deg); }
+    void setLocalEulerAngles(Vec3 deg) {
+        localRotation_ = Quat::euler(deg);
+        moved();
+    }
 
     Vec3 position() const;
     void setPosition(Vec3 p);
@@ -81,13 +94,24 @@ public:
 
     Mat4 localToWorldMatrix() const;
 
+    // Every change of a node's local placement or parent takes the next number of one count
+    // that only grows, shared by all nodes. A world placement read when the count stood at N
+    // still holds while lastMoveOfChain() <= N: nothing above the node has changed since.
+    static std::uint64_t moveCount() { return moveCount_; }
+    // The number of the latest change of this node or of any node above it.
+    std::uint64_t lastMoveOfChain() const;
+
 private:
+    void moved() { lastMove_ = ++moveCount_; }
+
+    static inline std::uint64_t moveCount_ = 0;
     GameObject* owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     Vec3 localPosition_;
     Quat localRotation_;
     Vec3 localScale_ = Vec3::one();
+    std::uint64_t lastMove_ = 0;
 };
 
 }  // namespace platform

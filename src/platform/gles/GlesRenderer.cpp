@@ -16,8 +16,9 @@ constexpr std::uint64_t keepUnusedFrames = 600;
 
 std::unique_ptr<GlesRenderer> GlesRenderer::create(Engine& engine, std::string& error) {
     std::unique_ptr<GlesRenderer> r(new GlesRenderer(engine));
-    // What is drawn must be posed.
+    // What is drawn must be posed, and the GUI's draw list filled.
     ModelPosing::enable(engine);
+    if (Gui* gui = engine.system<Gui>()) gui->setDrawn(true);
     r->font_ = Font::loadSystemDefault(error);
     if (!r->font_) return nullptr;
     if (!r->scene_.init(error) || !r->overlay_.init(error)) return nullptr;

@@ -44,7 +44,7 @@ GameObject* Gui::hitTest(Vec2 point) {
 }
 
 void Gui::beginFrame() {
-    viewport_.showJoysticks();
+    viewport_.showJoysticks(engine_.structureVersion());
     for (const TouchEvent& event : input_.touchEvents()) {
         GameObject* hit = hitTest(toGui(event.position));
         if (event.phase == TouchPhase::Began) ui_.selectFrom(hit);
@@ -53,7 +53,7 @@ void Gui::beginFrame() {
 }
 
 void Gui::render() {
-    runPass({GuiEventType::Layout, {}, GuiEvent::noFinger});
+    if (drawn_) runPass({GuiEventType::Layout, {}, GuiEvent::noFinger});
     for (const TouchEvent& touch : input_.touchEvents()) {
         const GuiEvent event = toGuiEvent(touch);
         presses_.begin(event);
@@ -61,8 +61,10 @@ void Gui::render() {
         presses_.end(event);
     }
     drawList_.clear();
-    viewport_.draw(drawList_, screen());
-    ui_.draw(drawList_, screen());
+    if (drawn_) {
+        viewport_.draw(drawList_, screen());
+        ui_.draw(drawList_, screen());
+    }
     runPass({GuiEventType::Repaint, {}, GuiEvent::noFinger});
     current_ = {};
 }
@@ -95,7 +97,7 @@ void Gui::drawBackground(Rect rect, const GuiStyle& style) {
 
 bool Gui::button(Rect rect, std::string_view label, const GuiStyle& style) {
     if (!inPass()) return false;
-    if (repainting()) {
+    if (drawing()) {
         drawBackground(rect, style);
         drawList_.addText(rect, label, style.fontSize, style.textColor, style.alignment);
     }
@@ -104,7 +106,7 @@ bool Gui::button(Rect rect, std::string_view label, const GuiStyle& style) {
 
 bool Gui::button(Rect rect, const Texture* picture, const GuiStyle& style) {
     if (!inPass()) return false;
-    if (repainting()) {
+    if (drawing()) {
         drawBackground(rect, style);
         if (picture) drawList_.addImage(rect, picture, Color::white());
     }
@@ -112,15 +114,15 @@ bool Gui::button(Rect rect, const Texture* picture, const GuiStyle& style) {
 }
 
 void Gui::label(Rect rect, std::string_view text, const GuiStyle& style) {
-    if (inPass() && repainting()) drawList_.addText(rect, text, style.fontSize, style.textColor, style.alignment);
+    if (inPass() && drawing()) drawList_.addText(rect, text, style.fontSize, style.textColor, style.alignment);
 }
 
 void Gui::drawTexture(Rect rect, const Texture* texture, Color tint) {
-    if (inPass() && repainting() && texture) drawList_.addImage(rect, texture, tint);
+    if (inPass() && drawing() && texture) drawList_.addImage(rect, texture, tint);
 }
 
 void Gui::box(Rect rect, std::string_view text, const GuiStyle& style) {
-    if (!inPass() || !repainting()) return;
+    if (!inPass() || !drawing()) return;
     if (style.normalBackground)
         drawList_.addImage(rect, style.normalBackground, Color::white());
     else

@@ -10,17 +10,31 @@ namespace platform {
 
 ViewportLayer::ViewportLayer() { elements_.reserve(64); }
 
-void ViewportLayer::add(ViewportElement& element) { elements_.push_back({&element, nextOrder_++}); }
+void ViewportLayer::add(ViewportElement& element) {
+    elements_.push_back({&element, nextOrder_++});
+    sticksFoundAt_ = 0;
+}
 
 void ViewportLayer::forget(const GameObject& object) {
     std::erase_if(elements_, [&](const Entry& e) { return &e.element->gameObject() == &object; });
+    sticksFoundAt_ = 0;
 }
 
-void ViewportLayer::showJoysticks() {
+void ViewportLayer::showJoysticks(std::uint64_t structureVersion) {
+    if (sticksFoundAt_ != structureVersion) {
+        findSticks();
+        sticksFoundAt_ = structureVersion;
+    }
+    for (const Stick& s : sticks_) s.picture->setPixelInset(s.joystick->stickRect());
+}
+
+// In the order of the elements, so that two pictures on one joystick's object are set in
+// the same order as ever.
+void ViewportLayer::findSticks() {
+    sticks_.clear();
     for (const Entry& e : elements_)
         if (auto* picture = dynamic_cast<ViewportPicture*>(e.element))
-            if (const auto* stick = picture->gameObject().getComponent<TouchJoystick>())
-                picture->setPixelInset(stick->stickRect());
+            if (const auto* stick = picture->gameObject().getComponent<TouchJoystick>()) sticks_.push_back({picture, stick});
 }
 
 void ViewportLayer::draw(DrawList& list, Vec2 screen) {

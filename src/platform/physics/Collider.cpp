@@ -49,7 +49,14 @@ void Collider::setBounciness(float bounciness) {
     changed();
 }
 
-Rigidbody* Collider::attachedRigidbody() const { return gameObject().getComponentInParent<Rigidbody>(); }
+Rigidbody* Collider::attachedRigidbody() const {
+    const std::uint64_t now = engine().structureVersion();
+    if (attachedBodyFoundAt_ != now) {
+        attachedBody_ = gameObject().getComponentInParent<Rigidbody>();
+        attachedBodyFoundAt_ = now;
+    }
+    return attachedBody_;
+}
 
 const std::string& Collider::tag() const { return gameObject().tag(); }
 

@@ -57,6 +57,9 @@ private:
     float friction_ = 0.6f;
     float bounciness_ = 0;
     std::uint32_t revision_ = 0;
+    // attachedRigidbody as found at the engine's structure version; taken again after it changes.
+    mutable Rigidbody* attachedBody_ = nullptr;
+    mutable std::uint64_t attachedBodyFoundAt_ = 0;
     int layer_ = 0;
     bool trigger_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Transform.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/LayerMatrix.h"
@@ -63,6 +64,7 @@ void ColliderRecord::placeObject(const LayerMatrix& layers) {
     object_ = std::make_unique<btCollisionObject>();
     object_->setCollisionShape(objectShape_->shape.get());
     lastPose_ = colliderWorldPose(collider_);
+    poseReadAt_ = Transform::moveCount();
     object_->setWorldTransform(toBullet(lastPose_));
     object_->setFriction(collider_.friction());
     object_->setRestitution(collider_.bounciness());
@@ -81,7 +83,9 @@ void ColliderRecord::placeObject(const LayerMatrix& layers) {
 }
 
 void ColliderRecord::followTransform() {
+    if (collider_.transform().lastMoveOfChain() <= poseReadAt_) return;
     const Pose now = colliderWorldPose(collider_);
+    poseReadAt_ = Transform::moveCount();
     if (now == lastPose_) return;
     object_->setWorldTransform(toBullet(now));
     world_.updateSingleAabb(object_.get());

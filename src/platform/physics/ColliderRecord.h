@@ -67,6 +67,9 @@ private:
     Rigidbody* objectOwner_ = nullptr;
     CollisionObjectInfo info_;
     Pose lastPose_;
+    // Transform::moveCount() when lastPose_ was read: while nothing above the collider has
+    // moved since, its pose is the same and need not be read again.
+    std::uint64_t poseReadAt_ = 0;
 };
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Transform.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/ColliderRecord.h"
@@ -57,6 +58,7 @@ void PhysicsBody::build(const LayerMatrix& layers) {
     btRigidBody::btRigidBodyConstructionInfo construction(mass, nullptr, shape,
                                                           kinematic ? btVector3(0, 0, 0) : inertiaFor(mass));
     lastPose_ = worldPoseOf(rigidbody_.transform());
+    poseReadAt_ = Transform::moveCount();
     construction.m_startWorldTransform = toBullet(lastPose_);
     if (!members_.empty()) {
         const Collider& first = members_.front().record->collider();
@@ -133,7 +135,12 @@ void PhysicsBody::fillInfo() {
 }
 
 void PhysicsBody::followTransform() {
+    if (rigidbody_.transform().lastMoveOfChain() <= poseReadAt_) {
+        placeMembers();
+        return;
+    }
     const Pose now = worldPoseOf(rigidbody_.transform());
+    poseReadAt_ = Transform::moveCount();
     if (now != lastPose_) {
         body_->setWorldTransform(toBullet(now));
         // A kinematic body that runs keeps its old pose as Bullet's starting point, from which
@@ -148,12 +155,16 @@ void PhysicsBody::followTransform() {
 }
 
 void PhysicsBody::placeMembers() {
+    bool anyMoved = false;
     for (std::size_t i = 0; i < members_.size(); ++i) {
         const Pose placement = colliderPoseInBody(members_[i].record->collider(), rigidbody_.transform());
         if (placement == members_[i].placement) continue;
-        compound_->updateChildTransform(static_cast<int>(i), toBullet(placement));
+        // The compound's box is made again once, below, from every member's new place.
+        compound_->updateChildTransform(static_cast<int>(i), toBullet(placement), false);
         members_[i].placement = placement;
+        anyMoved = true;
     }
+    if (anyMoved) compound_->recalculateLocalAabb();
 }
 
 void PhysicsBody::integrate(float dt, Vec3 gravity) {
@@ -185,6 +196,7 @@ void PhysicsBody::writeBack() {
     node.setRotation(pose.rotation);
     // Read back, not the pose written: through a parent the transform rounds it.
     lastPose_ = worldPoseOf(node);
+    poseReadAt_ = Transform::moveCount();
 }
 
 void PhysicsBody::applyLayers(const LayerMatrix& layers) {

@@ -75,6 +75,8 @@ private:
     std::unique_ptr<btRigidBody> body_;
     CollisionObjectInfo info_;
     Pose lastPose_;
+    // Transform::moveCount() when lastPose_ was read (see ColliderRecord).
+    std::uint64_t poseReadAt_ = 0;
     std::uint32_t builtRevision_ = 0;
 };
 
