@@ -41,7 +41,7 @@ struct ComputerTeam {
 // The computer's three strikers, four midfielders and three defenders in their kick-off places
 // in the computer's half, outside the centre circle, facing the goal they attack: tagged by
 // role, all named ObjectNames::computerPlayer, their goal set. The match scene gives them
-// and the human's players the bodies a loose ball glances off (givePlayerBodies); the ball's
+// and the human's players the bodies a loose ball glances off (BallDeflector); the ball's
 // own rules decide who has it. The first striker stands in the middle; for the computer's kick-off it
 // walks to the ball and passes diagonally back to the striker who waits on that line on its
 // right.

@@ -1,16 +1,15 @@
 #include "ball/BallDeflector.h"
 
 #include "ball/MatchBall.h"
-#include "ball/MatchBallLookup.h"
 #include "match/GameManager.h"
-#include "match/SceneTags.h"
 #include "platform/core/Clock.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Quat.h"
 #include "platform/core/Random.h"
 #include "platform/core/Transform.h"
-#include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
 
 namespace game {
 
@@ -26,14 +25,38 @@ bool setPiecePending(const GameManager& match) {
 
 }  // namespace
 
-void BallDeflector::start() {
-    matchBall_ = findMatchBall(engine(), "BallDeflector");
-    body_ = gameObject().getComponent<platform::Rigidbody>();
+void BallDeflector::setPlayers(std::span<platform::GameObject* const> players) {
+    bodies_.clear();
+    for (platform::GameObject* player : players)
+        if (player) bodies_.push_back({&player->transform(), player->transform().position(), false});
 }
 
-void BallDeflector::onTriggerEnter(platform::Collider& other) {
-    if (!matchBall_ || other.tag() != SceneTags::matchBall || !ballMayGlanceOff()) return;
-    if (platform::Rigidbody* ball = other.attachedRigidbody()) deflect(*ball);
+void BallDeflector::start() {
+    matchBall_ = gameObject().getComponent<MatchBall>();
+    ballBody_ = gameObject().getComponent<platform::Rigidbody>();
+    if (const auto* sphere = gameObject().getComponent<platform::SphereCollider>()) ballRadius_ = sphere->radius();
+    if (!matchBall_ || !ballBody_)
+        platform::Log::error("BallDeflector: '" + gameObject().name() + "' is no match ball with a body; nobody blocks it");
+}
+
+void BallDeflector::fixedUpdate() {
+    if (!matchBall_ || !ballBody_) return;
+    const Vec3 ballAt = transform().position();
+    const bool mayGlance = ballMayGlanceOff();
+    const float dt = clock().deltaTime();
+    bool glanced = false;
+    for (Body& body : bodies_) {
+        const Vec3 feet = body.player->position();
+        const bool inside = isInside(body, ballAt);
+        if (inside && !body.holdsTheBall && mayGlance && !glanced) {
+            Vec3 run = dt > 0 ? flat(feet - body.lastFeet) / dt : Vec3::zero();
+            if (run.magnitude() > fastestRun) run = Vec3::zero();
+            deflect(body, run);
+            glanced = true;
+        }
+        body.holdsTheBall = inside;
+        body.lastFeet = feet;
+    }
 }
 
 // Set pieces place players beside a ball lying still, so no body counts then; nor when play
@@ -44,18 +67,19 @@ bool BallDeflector::ballMayGlanceOff() const {
     return clock().time() - matchBall_->lastTime <= MatchBall::pickupCooldown;
 }
 
-// The body is an upright cylinder moving at the player's run: the ball's speed relative to it
-// is split along the line from the body's axis to where the ball met it and across it; the
-// part into the body comes back out weakened, the part across it is kept in part. The physics
-// tells of the meeting a step late, so the ball met the body a step's way back. Legs are no
-// cylinder: the way out is turned by up to spreadDegrees either side, and the ball may pop up
-// off a shin.
-void BallDeflector::deflect(platform::Rigidbody& ball) {
-    Vec3 run = body_ ? flat(body_->velocity()) : Vec3::zero();
-    if (run.magnitude() > fastestRun) run = Vec3::zero();
-    const Vec3 relative = ball.velocity() - run;
-    const Vec3 metAt = matchBall_->transform().position() - relative * platform::Clock::fixedDeltaTime;
-    Vec3 outward = flat(metAt - transform().position());
+bool BallDeflector::isInside(const Body& body, Vec3 ballAt) const {
+    const Vec3 feet = body.player->position();
+    if (ballAt.y - ballRadius_ > feet.y + bodyHeight) return false;
+    return flat(ballAt - feet).magnitude() < bodyRadius + ballRadius_;
+}
+
+// The ball's speed relative to the running body is split along the line from the body's axis
+// to the ball and across it; the part into the body comes back out weakened, the part across
+// it is kept in part. Legs are no cylinder: the way out is turned by up to spreadDegrees either
+// side, and the ball may pop up off a shin.
+void BallDeflector::deflect(const Body& body, Vec3 run) {
+    const Vec3 relative = ballBody_->velocity() - run;
+    Vec3 outward = flat(transform().position() - body.player->position());
     if (outward.magnitude() < 1e-4f) outward = flat(relative) * -1.0f;
     if (outward.magnitude() < 1e-4f) return;
     outward = outward.normalized();
@@ -63,11 +87,11 @@ void BallDeflector::deflect(platform::Rigidbody& ball) {
     if (inward <= 0) return;
     const Vec3 across = relative + outward * inward;
     const Vec3 comingBackOut = platform::Quat::angleAxis(random().range(-spreadDegrees, spreadDegrees), Vec3::up()) *
-                          (outward * (inward * bounceBack));
+                               (outward * (inward * bounceBack));
     const float pop = random().range(0.0f, popUp) * relative.magnitude();
     const Vec3 bounced = flat(across) * glanceKept + Vec3{0, across.y + pop, 0} + comingBackOut;
-    ball.setVelocity(run + bounced);
-    matchBall_->recordTouch(gameObject());
+    ballBody_->setVelocity(run + bounced);
+    matchBall_->recordTouch(body.player->gameObject());
 }
 
 }  // namespace game

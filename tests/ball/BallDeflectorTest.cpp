@@ -1,22 +1,19 @@
 #include "BallFixture.h"
 
 #include "ball/BallDeflector.h"
-#include "ball/PhysicsLayers.h"
-#include "ball/PlayerBodyPlacement.h"
 #include "match/SceneTags.h"
 #include "platform/physics/SphereCollider.h"
 
 using platform::Vec3;
 
-// A player with a body standing 4 ahead of the ball on the x axis, and the ball, on its layer
-// as the goals put it, kicked at him along the ground at 15.
+// A player with a body standing 4 ahead of the ball on the x axis, and the ball kicked at him
+// along the ground at 15.
 class BallDeflectorTest : public BallFixture {
 protected:
     BallDeflectorTest() {
-        ball.gameObject().getComponent<platform::SphereCollider>()->setLayer(game::PhysicsLayers::matchBall);
-        platform::GameObject* players[] = {&player};
-        game::givePlayerBodies(engine, players);
         player.transform().setPosition({4, 0, 0});
+        platform::GameObject* players[] = {&player};
+        ball.gameObject().addComponent<game::BallDeflector>().setPlayers(players);
         step();
     }
 
@@ -86,11 +83,25 @@ TEST_F(BallDeflectorTest, NoGlanceOnceTheBallMayBeTakenNorWhilePlayStopsOrASetPi
     }
 }
 
-TEST_F(BallDeflectorTest, TheBodyMeetsOnlyTheMatchBall) {
-    using L = game::PhysicsLayers;
-    EXPECT_TRUE(physics.layersCollide(L::playerBody, L::matchBall));
-    for (int other : {0, L::goalTrigger, L::netVolume, L::netBall, L::playerBody})
-        EXPECT_FALSE(physics.layersCollide(L::playerBody, other)) << other;
+TEST_F(BallDeflectorTest, ABallLetGoInsideABodyLeavesItFreelyAndGoesOverAHead) {
+    // Let go at his feet, the ball is inside his body as it leaves, even across it.
+    ball.lastOwnerTag = game::SceneTags::computerDefender;
+    ball.transform().setPosition({3.7f, 0.16f, 0});
+    step();
+    body.setVelocity({15, 0, 0});
+    ball.setFree();
+    step(framesPerSecond / 4);
+    EXPECT_GT(body.velocity().x, 10.0f);
+
+    // Lofted over him.
+    ball.lastOwnerTag = game::SceneTags::humanPlayer;
+    ball.transform().setPosition({0, 2.2f, 0});
+    physics.setGravity(Vec3::zero());
+    body.setVelocity({15, 0, 0});
+    ball.setFree();
+    stepUntilPast();
+    EXPECT_GT(ballPosition().x, 4.0f);
+    EXPECT_EQ(ball.lastOwnerTag, game::SceneTags::humanPlayer);
 }
 
 

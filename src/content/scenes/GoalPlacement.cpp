@@ -1,6 +1,6 @@
 #include "content/scenes/GoalPlacement.h"
 
-#include "ball/PhysicsLayers.h"
+#include "ball/GoalLayers.h"
 #include "ball/GoalNet.h"
 #include "ball/NetBallFollower.h"
 #include "ball/ComputerGoalTrigger.h"
@@ -27,7 +27,7 @@ namespace game {
 namespace {
 
 using G = content::GoalFrame;
-using L = PhysicsLayers;
+using L = GoalLayers;
 using platform::GameObject;
 using platform::Quat;
 using platform::Vec3;
@@ -39,11 +39,17 @@ constexpr float netStopThickness = 0.5f;
 constexpr float goalCameraDepth = 1;
 constexpr float netBallRadius = 0.16f;
 
-void applyPhysicsLayers(platform::Engine& engine, GameObject& ball) {
+// Colliders of `layer` meet only those of `partner`.
+void keepLayerTo(platform::PhysicsWorld& physics, int layer, int partner) {
+    for (int other = 0; other < platform::Collider::layerCount; ++other)
+        physics.setLayerCollision(layer, other, other == partner);
+}
+
+void applyGoalLayers(platform::Engine& engine, GameObject& ball) {
     if (auto* physics = engine.system<platform::PhysicsWorld>()) {
-        L::keepLayerTo(*physics, L::goalTrigger, L::matchBall);
-        L::keepLayerTo(*physics, L::netBall, L::netVolume);
-        L::keepLayerTo(*physics, L::netVolume, L::netBall);
+        keepLayerTo(*physics, L::goalTrigger, L::matchBall);
+        keepLayerTo(*physics, L::netBall, L::netVolume);
+        keepLayerTo(*physics, L::netVolume, L::netBall);
     } else {
         platform::Log::error("placeGoals: the engine has no physics world, so no goal can be scored");
     }
@@ -187,7 +193,7 @@ PlacedGoals placeGoals(platform::Engine& engine, const content::GoalParts& playe
                        const content::GoalParts& opponentGoal, GameObject& ball, const MatchDialogs& dialogs) {
     PlacedGoals placed;
     if (!isWhole(playerGoal) || !isWhole(opponentGoal)) return placed;
-    applyPhysicsLayers(engine, ball);
+    applyGoalLayers(engine, ball);
     for (const content::GoalParts* goal : {&playerGoal, &opponentGoal}) solidifyFrame(engine, *goal);
     fitNets(playerGoal, placed.nets.data());
     fitNets(opponentGoal, placed.nets.data() + playerGoal.nets.size());

@@ -34,7 +34,7 @@ struct PlacedGoals {
 // Makes both goals of the stadium play their part, for the match scene's builder to call
 // once the ball has its collider and body:
 //  - the goal frames and the nets become solid, so a shot ends in the net;
-//  - a trigger behind each goal line that only the match ball reaches (PhysicsLayers): the
+//  - a trigger behind each goal line that only the match ball reaches (GoalLayers): the
 //    human's goal gets HumanGoalTrigger, the computer's ComputerGoalTrigger, which knows the dialogs;
 //  - every net panel gets a trigger volume over the inside of its goal and a GoalNet,
 //    and a body tagged "Ball" (NetBallFollower) follows the match ball for them to see;

@@ -2,7 +2,7 @@
 
 #include "ball/BallStop.h"
 #include "ball/ComputerGoalTrigger.h"
-#include "ball/PhysicsLayers.h"
+#include "ball/GoalLayers.h"
 #include "ball/HumanGoalTrigger.h"
 #include "content/models/GoalkeeperModel.h"
 #include "content/models/PlayerSkeleton.h"
@@ -122,7 +122,7 @@ void addOutOfPlayVolume(GameObject& trigger, Vec3 corner, Vec3 oppositeCorner) {
     const Vec3 size = oppositeCorner - corner;
     box.setSize({std::fabs(size.x), std::fabs(size.y), std::fabs(size.z)});
     box.setTrigger(true);
-    box.setLayer(PhysicsLayers::goalTrigger);
+    box.setLayer(GoalLayers::goalTrigger);
 }
 
 PlacedKeepers placeKeepers(platform::Engine& engine, const PlacedGoals& goals, bool eagerHumanKeeper) {

@@ -25,7 +25,7 @@
 #include "ball/HumanGoalTrigger.h"
 #include "ball/BallStopPlacement.h"
 #include "ball/MatchBall.h"
-#include "ball/PlayerBodyPlacement.h"
+#include "ball/BallDeflector.h"
 #include "human_team/HumanTeamPlacement.h"
 #include "human_team/HumanOutfieldPlayer.h"
 #include "match/ClipNames.h"
@@ -103,7 +103,6 @@ Teams placeTeams(Engine& engine, const Stadium& stadium) {
     };
     computer.goal = &stadium.playerGoal.root->transform();
     teams.computer = game::placeComputerTeam(engine, computer);
-    game::givePlayerBodies(engine, outfieldPlayers(teams));
     return teams;
 }
 
@@ -198,6 +197,7 @@ void MatchSceneBuilder::build(Engine& engine) {
     placeGround(engine);
     game::MatchBall& ball = game::placeBall(engine, [](Engine& e) -> GameObject& { return BallModel::build(e); });
     Teams teams = placeTeams(engine, stadium);
+    ball.gameObject().addComponent<game::BallDeflector>().setPlayers(outfieldPlayers(teams));
     game::placeCrowd(engine, crowdSeats(stadium));
     game::MatchDialogs dialogs = game::placeMatchDialogs(engine);
     Camera& camera = placeCameraRig(engine, dialogs);
