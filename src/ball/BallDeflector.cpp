@@ -67,7 +67,9 @@ bool BallDeflector::ballMayGlanceOff() const {
     return clock().time() - matchBall_->lastTime <= MatchBall::pickupCooldown;
 }
 
+// A player taken off the pitch (his object hidden) has no body.
 bool BallDeflector::isInside(const Body& body, Vec3 ballAt) const {
+    if (!body.player->gameObject().activeInHierarchy()) return false;
     const Vec3 feet = body.player->position();
     if (ballAt.y - ballRadius_ > feet.y + bodyHeight) return false;
     return flat(ballAt - feet).magnitude() < bodyRadius + ballRadius_;

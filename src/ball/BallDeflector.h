@@ -43,7 +43,7 @@ public:
     static constexpr float fastestRun = 10.0f;
 
     // Every outfield player of both sides, in a fixed order: the first body the ball enters in
-    // a step is the one it glances off.
+    // a step is the one it glances off. Players of the ball's own scene, which end with it.
     void setPlayers(std::span<platform::GameObject* const> players);
 
     void start() override;
