@@ -1,4 +1,5 @@
 #include "app/GameSystems.h"
+#include "content/scenes/MatchSceneBuilder.h"
 #include "platform/audio/SilentAudioBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/gles/EglOffscreenContext.h"
@@ -42,10 +43,12 @@ void readBack(std::vector<unsigned char>& pixels) {
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
 }
 
-// Sets up the game with the renderer drawing into the context, as the window would.
+// Sets up the game in the match scene with the renderer drawing into the context, as the
+// window would.
 GlesRenderer* startDrawnGame(Engine& engine, EglOffscreenContext& context, std::string& error) {
     app::AppOptions options;
     options.dataDir = (std::filesystem::temp_directory_path() / "touchline-bench").string();
+    options.scene = content::MatchSceneBuilder::name;
     if (!app::startGame(engine, options, std::make_unique<SilentAudioBackend>(), error)) return nullptr;
     GlesRenderer* renderer = app::addRenderer(engine, error);
     if (renderer) renderer->setSurface(width, height, context.framebuffer());
