@@ -47,19 +47,22 @@ Mat4 orthographic(float halfSize, float nearZ, float farZ) {
 
 void uniformColor3(int location, Color c) { glUniform3f(location, c.r, c.g, c.b); }
 
-// How far the eye is from the nearest point of a mesh's box placed by the world matrix m.
-float nearestDistance(const Bounds& local, const Mat4& m, Vec3 eye) {
-    const Vec3 centre = m.transformPoint(local.center());
-    const Vec3 e = local.extents();
-    const float eyeAt[3] = {eye.x, eye.y, eye.z};
-    const float centreAt[3] = {centre.x, centre.y, centre.z};
-    float outside = 0;
-    for (int row = 0; row < 3; ++row) {
-        const float reach = std::fabs(m.at(row, 0)) * e.x + std::fabs(m.at(row, 1)) * e.y + std::fabs(m.at(row, 2)) * e.z;
-        const float gap = std::max(std::fabs(eyeAt[row] - centreAt[row]) - reach, 0.0f);
-        outside += gap * gap;
-    }
-    return std::sqrt(outside);
+// How far the eye is from the nearest point of a box.
+float nearestDistance(const Bounds& box, Vec3 eye) {
+    const Vec3 outside{std::max({box.min.x - eye.x, eye.x - box.max.x, 0.0f}),
+                       std::max({box.min.y - eye.y, eye.y - box.max.y, 0.0f}),
+                       std::max({box.min.z - eye.z, eye.z - box.max.z, 0.0f})};
+    return std::sqrt(Vec3::dot(outside, outside));
+}
+
+// The box swept along the sunlight down to the height floor: everything its shadow can fall on
+// lies in it. toSun.y > 0.
+Bounds shadowReach(const Bounds& box, Vec3 toSun, float floor) {
+    const Vec3 shift = toSun * (-std::max(box.min.y - floor, 0.0f) / toSun.y);
+    Bounds reach = box;
+    reach.encapsulate(box.min + shift);
+    reach.encapsulate(box.max + shift);
+    return reach;
 }
 
 }  // namespace
@@ -123,19 +126,49 @@ Mat4 SceneRenderer::lightViewProjection() const {
 
 void SceneRenderer::computeWorldMatrices(std::span<const RenderBatch> batches) {
     worldMatrices_.clear();
+    worldBoxes_.clear();
     batchStarts_.clear();
+    lowestLitPoint_ = std::numeric_limits<float>::max();
     for (const RenderBatch& batch : batches) {
         batchStarts_.push_back(worldMatrices_.size());
-        for (const MeshRenderer* r : batch.renderers) worldMatrices_.push_back(r->transform().localToWorldMatrix());
+        const bool lit = !batch.material->unlit();
+        for (const MeshRenderer* r : batch.renderers) {
+            worldMatrices_.push_back(r->transform().localToWorldMatrix());
+            worldBoxes_.push_back(ViewFrustum::worldBox(batch.mesh->bounds(), worldMatrices_.back()));
+            if (lit) lowestLitPoint_ = std::min(lowestLitPoint_, worldBoxes_.back().min.y);
+        }
     }
 }
 
-int SceneRenderer::fillInstances(const RenderBatch& batch, std::size_t batchIndex, bool shadowCastersOnly) {
+void SceneRenderer::markShadowsInView(std::span<const RenderBatch> batches, std::span<const ViewFrustum> views) {
+    castsInView_.assign(worldBoxes_.size(), 0);
+    const Vec3 toSun = lighting_.toSun;
+    for (std::size_t b = 0; b < batches.size(); ++b) {
+        const std::size_t first = batchStarts_[b];
+        for (std::size_t i = 0; i < batches[b].renderers.size(); ++i) {
+            if (!batches[b].renderers[i]->castShadows()) continue;
+            // With the sun at or under the horizon every caster stays: its shadow runs far.
+            const Bounds reach =
+                toSun.y > 0 ? shadowReach(worldBoxes_[first + i], toSun, lowestLitPoint_) : Bounds{};
+            castsInView_[first + i] = toSun.y <= 0 || std::any_of(views.begin(), views.end(), [&](const ViewFrustum& v) {
+                                          return v.mayContain(reach);
+                                      });
+        }
+    }
+}
+
+void SceneRenderer::markInView(const ViewFrustum& view) {
+    inView_.resize(worldBoxes_.size());
+    for (std::size_t i = 0; i < worldBoxes_.size(); ++i) inView_[i] = view.mayContain(worldBoxes_[i]);
+}
+
+int SceneRenderer::fillInstances(const RenderBatch& batch, std::size_t batchIndex,
+                                 const std::vector<unsigned char>& drawn) {
     instances_.clear();
-    const Mat4* matrix = worldMatrices_.data() + batchStarts_[batchIndex];
-    for (const MeshRenderer* r : batch.renderers) {
-        const Mat4& m = *matrix++;
-        if (shadowCastersOnly && !r->castShadows()) continue;
+    const std::size_t first = batchStarts_[batchIndex];
+    for (std::size_t i = 0; i < batch.renderers.size(); ++i) {
+        if (!drawn[first + i]) continue;
+        const Mat4& m = worldMatrices_[first + i];
         instances_.insert(instances_.end(), m.m, m.m + 16);
     }
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
@@ -146,7 +179,8 @@ int SceneRenderer::fillInstances(const RenderBatch& batch, std::size_t batchInde
 
 void SceneRenderer::drawBatch(std::span<const RenderBatch> batches, const RenderBatch& batch, GpuResources& gpu,
                               Pass pass) {
-    const int count = fillInstances(batch, static_cast<std::size_t>(&batch - batches.data()), pass == Pass::Shadow);
+    const int count =
+        fillInstances(batch, static_cast<std::size_t>(&batch - batches.data()), pass == Pass::Shadow ? castsInView_ : inView_);
     if (count == 0) return;
     const GpuResources::GpuMesh& mesh = gpu.bindMesh(*batch.mesh, instanceBuffer_);
     if (pass == Pass::Colour) bindMaterial(batch, gpu);
@@ -204,10 +238,9 @@ const std::vector<const RenderBatch*>& SceneRenderer::nearestOpaqueFirst(std::sp
         float distance = 0;
         if (!batch.material->transparent()) {
             distance = std::numeric_limits<float>::max();
-            const Bounds& bounds = batch.mesh->bounds();
             const std::size_t first = batchStarts_[nearest_.size()];
-            for (std::size_t i = 0; i < batch.renderers.size(); ++i)
-                distance = std::min(distance, nearestDistance(bounds, worldMatrices_[first + i], eye));
+            for (std::size_t i = first; i < first + batch.renderers.size(); ++i)
+                if (inView_[i]) distance = std::min(distance, nearestDistance(worldBoxes_[i], eye));
         }
         nearest_.push_back(distance);
     }
@@ -220,8 +253,14 @@ const std::vector<const RenderBatch*>& SceneRenderer::nearestOpaqueFirst(std::sp
     return drawOrder_;
 }
 
-void SceneRenderer::renderCamera(Camera& camera, std::span<const RenderBatch> batches, GpuResources& gpu, int width,
-                                 int height) {
+Mat4 SceneRenderer::viewProjection(const Camera& camera, int width, int height) {
+    const Vec2 screen{static_cast<float>(width), static_cast<float>(height)};
+    return camera.projectionMatrix(camera.aspect(screen)) * camera.viewMatrix();
+}
+
+void SceneRenderer::renderCamera(Camera& camera, const Mat4& viewProjection, std::span<const RenderBatch> batches,
+                                 GpuResources& gpu, int width, int height) {
+    markInView(ViewFrustum(viewProjection));
     Vec2 screen{static_cast<float>(width), static_cast<float>(height)};
     Rect px = camera.pixelRect(screen);
     glViewport(static_cast<GLint>(px.x), static_cast<GLint>(px.y), static_cast<GLsizei>(px.width),
@@ -239,7 +278,6 @@ void SceneRenderer::renderCamera(Camera& camera, std::span<const RenderBatch> ba
     }
     glDisable(GL_SCISSOR_TEST);
 
-    Mat4 viewProjection = camera.projectionMatrix(camera.aspect(screen)) * camera.viewMatrix();
     lit_.use();
     glUniformMatrix4fv(litUniforms_.viewProjection, 1, GL_FALSE, viewProjection.m);
     glUniformMatrix4fv(litUniforms_.lightViewProjection, 1, GL_FALSE, lightMatrix_.m);
@@ -281,7 +319,16 @@ void SceneRenderer::render(RenderWorld& world, GpuResources& gpu, int width, int
     const std::vector<Camera*>& cameras = world.camerasInDrawOrder();
     lightMatrix_ = lightViewProjection();
     computeWorldMatrices(batches);
-    if (!batches.empty() && !cameras.empty()) renderShadowMap(batches, gpu);
+    viewProjections_.clear();
+    views_.clear();
+    for (const Camera* camera : cameras) {
+        viewProjections_.push_back(viewProjection(*camera, width, height));
+        views_.emplace_back(viewProjections_.back());
+    }
+    if (!batches.empty() && !cameras.empty()) {
+        markShadowsInView(batches, views_);
+        renderShadowMap(batches, gpu);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     if (cameras.empty()) {
         // Nothing looks at the world: a plain background rather than last frame's leftovers.
@@ -290,7 +337,8 @@ void SceneRenderer::render(RenderWorld& world, GpuResources& gpu, int width, int
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         return;
     }
-    for (Camera* camera : cameras) renderCamera(*camera, batches, gpu, width, height);
+    for (std::size_t c = 0; c < cameras.size(); ++c)
+        renderCamera(*cameras[c], viewProjections_[c], batches, gpu, width, height);
     glBindVertexArray(0);
 }
 
