@@ -47,8 +47,13 @@ Mat4 orthographic(float halfSize, float nearZ, float farZ) {
 
 void uniformColor3(int location, Color c) { glUniform3f(location, c.r, c.g, c.b); }
 
-// How far the eye is from the nearest point of a box.
+// How near the eye a box's surfaces can come: from outside, the distance to its nearest point;
+// from inside (a sky dome), the distance to its nearest wall, so what encloses the eye is
+// drawn after what stands in it.
 float nearestDistance(const Bounds& box, Vec3 eye) {
+    if (box.contains(eye))
+        return std::min({eye.x - box.min.x, box.max.x - eye.x, eye.y - box.min.y, box.max.y - eye.y,
+                         eye.z - box.min.z, box.max.z - eye.z});
     const Vec3 outside{std::max({box.min.x - eye.x, eye.x - box.max.x, 0.0f}),
                        std::max({box.min.y - eye.y, eye.y - box.max.y, 0.0f}),
                        std::max({box.min.z - eye.z, eye.z - box.max.z, 0.0f})};
