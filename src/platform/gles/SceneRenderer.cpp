@@ -87,8 +87,7 @@ bool SceneRenderer::init(std::string& error) {
                     lit_.uniform("uHasTexture"),     lit_.uniform("uUnlit"),
                     lit_.uniform("uShadows"),        lit_.uniform("uColor"),
                     lit_.uniform("uToSun"),          lit_.uniform("uSunColor"),
-                    lit_.uniform("uSkyAmbient"),     lit_.uniform("uGroundAmbient"),
-                    lit_.uniform("uShadowTexel")};
+                    lit_.uniform("uSkyAmbient"),     lit_.uniform("uGroundAmbient")};
     depthLightViewProjection_ = depth_.uniform("uLightViewProjection");
     glGenBuffers(1, &instanceBuffer_);
     instances_.reserve(16 * 1024);
@@ -289,7 +288,6 @@ void SceneRenderer::renderCamera(Camera& camera, const Mat4& viewProjection, std
     glUniform1i(litUniforms_.texture, 0);
     glUniform1i(litUniforms_.shadowMap, 1);
     glUniform1i(litUniforms_.shadows, 1);
-    glUniform1f(litUniforms_.shadowTexel, 1.0f / shadowSize);
     glUniform3f(litUniforms_.toSun, lighting_.toSun.x, lighting_.toSun.y, lighting_.toSun.z);
     uniformColor3(litUniforms_.sunColor, lighting_.sun);
     uniformColor3(litUniforms_.skyAmbient, lighting_.skyAmbient);

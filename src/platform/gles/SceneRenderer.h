@@ -89,7 +89,7 @@ private:
     int drawCalls_ = 0;
     struct {
         int viewProjection, lightViewProjection, texture, shadowMap, hasTexture, unlit, shadows, color, toSun,
-            sunColor, skyAmbient, groundAmbient, shadowTexel;
+            sunColor, skyAmbient, groundAmbient;
     } litUniforms_{};
     int depthLightViewProjection_ = -1;
 };
