@@ -87,15 +87,18 @@ bool SceneRenderer::init(std::string& error) {
                     lit_.uniform("uHasTexture"),     lit_.uniform("uUnlit"),
                     lit_.uniform("uShadows"),        lit_.uniform("uColor"),
                     lit_.uniform("uToSun"),          lit_.uniform("uSunColor"),
-                    lit_.uniform("uSkyAmbient"),     lit_.uniform("uGroundAmbient")};
+                    lit_.uniform("uSkyAmbient"),     lit_.uniform("uGroundAmbient"),
+                    lit_.uniform("uShadowBias")};
     depthLightViewProjection_ = depth_.uniform("uLightViewProjection");
     glGenBuffers(1, &instanceBuffer_);
     instances_.reserve(16 * 1024);
 
     glGenTextures(1, &shadowTexture_);
     glBindTexture(GL_TEXTURE_2D, shadowTexture_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowSize, shadowSize, 0, GL_DEPTH_COMPONENT,
-                 GL_UNSIGNED_INT, nullptr);
+    // 16 bits step the sun's depth range in millimetres, finer than any bias, and halve the
+    // memory every lit fragment's shadow lookup reads from.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, shadowSize, shadowSize, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_SHORT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -121,11 +124,18 @@ bool SceneRenderer::init(std::string& error) {
     return true;
 }
 
+namespace {
+constexpr float sunNear = 1.0f;
+}  // namespace
+
+// The sun's eye stands two shadow radii up the sunlight from the centre, and sees twice as far.
+float SceneRenderer::sunDepthRange() const { return lighting_.shadowRadius * 4 - sunNear; }
+
 Mat4 SceneRenderer::lightViewProjection() const {
     const float distance = lighting_.shadowRadius * 2;
     Vec3 eye = lighting_.shadowCentre + lighting_.toSun * distance;
     Mat4 view = viewFrom(eye, Quat::lookRotation(-lighting_.toSun));
-    return orthographic(lighting_.shadowRadius, 1.0f, distance * 2) * view;
+    return orthographic(lighting_.shadowRadius, sunNear, sunNear + sunDepthRange()) * view;
 }
 
 void SceneRenderer::computeWorldMatrices(std::span<const RenderBatch> batches) {
@@ -147,10 +157,15 @@ void SceneRenderer::computeWorldMatrices(std::span<const RenderBatch> batches) {
 void SceneRenderer::markShadowsInView(std::span<const RenderBatch> batches, std::span<const ViewFrustum> views) {
     castsInView_.assign(worldBoxes_.size(), 0);
     const Vec3 toSun = lighting_.toSun;
+    // A caster whose top is this little above the lowest lit point lies, along the sunlight,
+    // nearer every point it could shade than the least bias: it shades nothing (the grass,
+    // the ground, the lines), and leaving it out of the map changes no pixel.
+    const float shadelessHeight = leastShadowBias * sunDepthRange() * toSun.y;
     for (std::size_t b = 0; b < batches.size(); ++b) {
         const std::size_t first = batchStarts_[b];
         for (std::size_t i = 0; i < batches[b].renderers.size(); ++i) {
             if (!batches[b].renderers[i]->castShadows()) continue;
+            if (worldBoxes_[first + i].max.y - lowestLitPoint_ < shadelessHeight) continue;
             // With the sun at or under the horizon every caster stays: its shadow runs far.
             const Bounds reach =
                 toSun.y > 0 ? shadowReach(worldBoxes_[first + i], toSun, lowestLitPoint_) : Bounds{};
@@ -292,6 +307,7 @@ void SceneRenderer::renderCamera(Camera& camera, const Mat4& viewProjection, std
     uniformColor3(litUniforms_.sunColor, lighting_.sun);
     uniformColor3(litUniforms_.skyAmbient, lighting_.skyAmbient);
     uniformColor3(litUniforms_.groundAmbient, lighting_.groundAmbient);
+    glUniform2f(litUniforms_.shadowBias, leastShadowBias, slopeShadowBias);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowTexture_);
 

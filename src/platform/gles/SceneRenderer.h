@@ -73,6 +73,13 @@ private:
     unsigned shadowTexture_ = 0;
     unsigned whiteTexture_ = 0;
     static constexpr int shadowSize = 2048;
+    // In the shadow map's depth units (0 to 1 over the sun's near to far): how far behind the
+    // nearest caster a lit point may lie and still be lit, on a face toward the sun and added
+    // on one edge-on to it.
+    static constexpr float leastShadowBias = 0.0008f;
+    static constexpr float slopeShadowBias = 0.0025f;
+    // Metres from the sun's near plane to its far plane.
+    float sunDepthRange() const;
     std::vector<float> instances_;
     std::vector<const RenderBatch*> drawOrder_;
     std::vector<float> nearest_;  // by batch index
@@ -89,7 +96,7 @@ private:
     int drawCalls_ = 0;
     struct {
         int viewProjection, lightViewProjection, texture, shadowMap, hasTexture, unlit, shadows, color, toSun,
-            sunColor, skyAmbient, groundAmbient;
+            sunColor, skyAmbient, groundAmbient, shadowBias;
     } litUniforms_{};
     int depthLightViewProjection_ = -1;
 };

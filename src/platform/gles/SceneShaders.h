@@ -48,6 +48,9 @@ uniform vec3 uToSun;
 uniform vec3 uSunColor;
 uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
+// The depth a lit point may lie behind the shadow map's nearest caster and still count as
+// lit: the least, and how much more on a slope turned from the sun.
+uniform vec2 uShadowBias;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
@@ -61,7 +64,7 @@ float sunlight(vec3 normal) {
     vec3 p = vLightPosition * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     float slope = 1.0 - clamp(dot(normal, uToSun), 0.0, 1.0);
-    return texture(uShadowMap, vec3(p.xy, p.z - (0.0008 + 0.0025 * slope)));
+    return texture(uShadowMap, vec3(p.xy, p.z - (uShadowBias.x + uShadowBias.y * slope)));
 }
 
 void main() {

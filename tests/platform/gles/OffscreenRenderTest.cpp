@@ -164,6 +164,24 @@ TEST_F(OffscreenRender, WhatNoCameraSeesAndCastsNoShadowInViewIsNotDrawn) {
     EXPECT_EQ(renderer->drawCalls(), 4);
 }
 
+TEST_F(OffscreenRender, GroundTooFlatToShadeAnythingStaysOutOfTheShadowMap) {
+    auto white = std::make_shared<Material>("white", Color{1, 1, 1});
+    GameObject& ground = engine.createObject("ground");
+    ground.transform().setLocalScale({40, 0.1f, 40});
+    ground.transform().setPosition({0, -0.05f, 0});
+    ground.addComponent<MeshRenderer>(MeshFactory::box(), white);
+    GameObject& kerb = engine.createObject("kerb");
+    kerb.transform().setPosition({0, 0.25f, 2});
+    kerb.addComponent<MeshRenderer>(MeshFactory::box({1, 0.5f, 1}), white);
+    GameObject* cam = engine.find("Main Camera");
+    cam->transform().setPosition({0, 10, 0});
+    cam->transform().setEulerAngles({90, 0, 0});
+    engine.step(1.0f / 60);
+    // The kerb into the shadow map; the ground, 10 cm thick on the lowest lit point, lies
+    // within the shadow bias of all it could shade, so only the camera draws it.
+    EXPECT_EQ(renderer->drawCalls(), 3);
+}
+
 TEST_F(OffscreenRender, GuiTextIsDrawnWhereItIsPlaced) {
     engine.createObject("caption").addComponent<Caption>();
     engine.step(1.0f / 60);
