@@ -1,4 +1,5 @@
 #include "app/GameSystems.h"
+#include "content/scenes/MatchSceneBuilder.h"
 #include "platform/audio/SilentAudioBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/gles/EglOffscreenContext.h"
@@ -8,6 +9,8 @@
 #include <benchmark/benchmark.h>
 
 #include <GLES3/gl3.h>
+
+#include <sys/resource.h>
 
 #include <chrono>
 #include <filesystem>
@@ -38,14 +41,31 @@ out vec4 fragColor;
 void main() { fragColor = texture(uTexture, vUv); }
 )";
 
+// CPU seconds of the whole process, every thread: the renderer's own threads draw most of a
+// frame, and on a shared machine their work is steadier to compare than the wall clock.
+double processCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](timeval t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// Reports the process's CPU time a frame, all threads together, in milliseconds.
+void countAllThreadsCpu(benchmark::State& state, double cpuSecondsBefore) {
+    state.counters["all threads CPU ms"] =
+        1000 * (processCpuSeconds() - cpuSecondsBefore) / static_cast<double>(state.iterations());
+}
+
 void readBack(std::vector<unsigned char>& pixels) {
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
 }
 
-// Sets up the game with the renderer drawing into the context, as the window would.
+// Sets up the game in the match scene with the renderer drawing into the context, as the
+// window would.
 GlesRenderer* startDrawnGame(Engine& engine, EglOffscreenContext& context, std::string& error) {
     app::AppOptions options;
     options.dataDir = (std::filesystem::temp_directory_path() / "touchline-bench").string();
+    options.scene = content::MatchSceneBuilder::name;
     if (!app::startGame(engine, options, std::make_unique<SilentAudioBackend>(), error)) return nullptr;
     GlesRenderer* renderer = app::addRenderer(engine, error);
     if (renderer) renderer->setSurface(width, height, context.framebuffer());
@@ -93,6 +113,7 @@ void BM_BareFrameOffscreen1280x720(benchmark::State& state) {
     std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height * 4);
     glBindFramebuffer(GL_FRAMEBUFFER, context->framebuffer());
     glViewport(0, 0, width, height);
+    const double cpuBefore = processCpuSeconds();
     for (auto _ : state) {
         glClearColor(0.1f, 0.2f, 0.3f, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -101,6 +122,7 @@ void BM_BareFrameOffscreen1280x720(benchmark::State& state) {
         glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
         readBack(pixels);
     }
+    countAllThreadsCpu(state, cpuBefore);
     glDeleteVertexArrays(1, &vertexArray);
     glDeleteTextures(1, &texture);
 }
@@ -119,10 +141,12 @@ void BM_MatchFrameOffscreen1280x720(benchmark::State& state) {
     }
     for (int i = 0; i < 3; ++i) engine.step(1.0f / 60);
     std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height * 4);
+    const double cpuBefore = processCpuSeconds();
     for (auto _ : state) {
         engine.step(1.0f / 60);
         readBack(pixels);
     }
+    countAllThreadsCpu(state, cpuBefore);
     state.counters["draw calls"] = renderer->drawCalls();
     state.counters["objects"] = static_cast<double>(engine.objects().size());
 }

@@ -47,19 +47,27 @@ Mat4 orthographic(float halfSize, float nearZ, float farZ) {
 
 void uniformColor3(int location, Color c) { glUniform3f(location, c.r, c.g, c.b); }
 
-// How far the eye is from the nearest point of a mesh's box placed by the world matrix m.
-float nearestDistance(const Bounds& local, const Mat4& m, Vec3 eye) {
-    const Vec3 centre = m.transformPoint(local.center());
-    const Vec3 e = local.extents();
-    const float eyeAt[3] = {eye.x, eye.y, eye.z};
-    const float centreAt[3] = {centre.x, centre.y, centre.z};
-    float outside = 0;
-    for (int row = 0; row < 3; ++row) {
-        const float reach = std::fabs(m.at(row, 0)) * e.x + std::fabs(m.at(row, 1)) * e.y + std::fabs(m.at(row, 2)) * e.z;
-        const float gap = std::max(std::fabs(eyeAt[row] - centreAt[row]) - reach, 0.0f);
-        outside += gap * gap;
-    }
-    return std::sqrt(outside);
+// How near the eye a box's surfaces can come: from outside, the distance to its nearest point;
+// from inside (a sky dome), the distance to its nearest wall, so what encloses the eye is
+// drawn after what stands in it.
+float nearestDistance(const Bounds& box, Vec3 eye) {
+    if (box.contains(eye))
+        return std::min({eye.x - box.min.x, box.max.x - eye.x, eye.y - box.min.y, box.max.y - eye.y,
+                         eye.z - box.min.z, box.max.z - eye.z});
+    const Vec3 outside{std::max({box.min.x - eye.x, eye.x - box.max.x, 0.0f}),
+                       std::max({box.min.y - eye.y, eye.y - box.max.y, 0.0f}),
+                       std::max({box.min.z - eye.z, eye.z - box.max.z, 0.0f})};
+    return std::sqrt(Vec3::dot(outside, outside));
+}
+
+// The box swept along the sunlight down to the height floor: everything its shadow can fall on
+// lies in it. toSun.y > 0.
+Bounds shadowReach(const Bounds& box, Vec3 toSun, float floor) {
+    const Vec3 shift = toSun * (-std::max(box.min.y - floor, 0.0f) / toSun.y);
+    Bounds reach = box;
+    reach.encapsulate(box.min + shift);
+    reach.encapsulate(box.max + shift);
+    return reach;
 }
 
 }  // namespace
@@ -80,15 +88,17 @@ bool SceneRenderer::init(std::string& error) {
                     lit_.uniform("uShadows"),        lit_.uniform("uColor"),
                     lit_.uniform("uToSun"),          lit_.uniform("uSunColor"),
                     lit_.uniform("uSkyAmbient"),     lit_.uniform("uGroundAmbient"),
-                    lit_.uniform("uShadowTexel")};
+                    lit_.uniform("uShadowBias")};
     depthLightViewProjection_ = depth_.uniform("uLightViewProjection");
     glGenBuffers(1, &instanceBuffer_);
     instances_.reserve(16 * 1024);
 
     glGenTextures(1, &shadowTexture_);
     glBindTexture(GL_TEXTURE_2D, shadowTexture_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowSize, shadowSize, 0, GL_DEPTH_COMPONENT,
-                 GL_UNSIGNED_INT, nullptr);
+    // 16 bits step the sun's depth range in millimetres, finer than any bias, and halve the
+    // memory every lit fragment's shadow lookup reads from.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, shadowSize, shadowSize, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_SHORT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -114,28 +124,70 @@ bool SceneRenderer::init(std::string& error) {
     return true;
 }
 
+namespace {
+constexpr float sunNear = 1.0f;
+}  // namespace
+
+// The sun's eye stands two shadow radii up the sunlight from the centre, and sees twice as far.
+float SceneRenderer::sunDepthRange() const { return lighting_.shadowRadius * 4 - sunNear; }
+
 Mat4 SceneRenderer::lightViewProjection() const {
     const float distance = lighting_.shadowRadius * 2;
     Vec3 eye = lighting_.shadowCentre + lighting_.toSun * distance;
     Mat4 view = viewFrom(eye, Quat::lookRotation(-lighting_.toSun));
-    return orthographic(lighting_.shadowRadius, 1.0f, distance * 2) * view;
+    return orthographic(lighting_.shadowRadius, sunNear, sunNear + sunDepthRange()) * view;
 }
 
 void SceneRenderer::computeWorldMatrices(std::span<const RenderBatch> batches) {
     worldMatrices_.clear();
+    worldBoxes_.clear();
     batchStarts_.clear();
+    lowestLitPoint_ = std::numeric_limits<float>::max();
     for (const RenderBatch& batch : batches) {
         batchStarts_.push_back(worldMatrices_.size());
-        for (const MeshRenderer* r : batch.renderers) worldMatrices_.push_back(r->transform().localToWorldMatrix());
+        const bool lit = !batch.material->unlit();
+        for (const MeshRenderer* r : batch.renderers) {
+            worldMatrices_.push_back(r->transform().localToWorldMatrix());
+            worldBoxes_.push_back(ViewFrustum::worldBox(batch.mesh->bounds(), worldMatrices_.back()));
+            if (lit) lowestLitPoint_ = std::min(lowestLitPoint_, worldBoxes_.back().min.y);
+        }
     }
 }
 
-int SceneRenderer::fillInstances(const RenderBatch& batch, std::size_t batchIndex, bool shadowCastersOnly) {
+void SceneRenderer::markShadowsInView(std::span<const RenderBatch> batches, std::span<const ViewFrustum> views) {
+    castsInView_.assign(worldBoxes_.size(), 0);
+    const Vec3 toSun = lighting_.toSun;
+    // A caster whose top is this little above the lowest lit point lies, along the sunlight,
+    // nearer every point it could shade than the least bias: it shades nothing (the grass,
+    // the ground, the lines), and leaving it out of the map changes no pixel.
+    const float shadelessHeight = leastShadowBias * sunDepthRange() * toSun.y;
+    for (std::size_t b = 0; b < batches.size(); ++b) {
+        const std::size_t first = batchStarts_[b];
+        for (std::size_t i = 0; i < batches[b].renderers.size(); ++i) {
+            if (!batches[b].renderers[i]->castShadows()) continue;
+            if (worldBoxes_[first + i].max.y - lowestLitPoint_ < shadelessHeight) continue;
+            // With the sun at or under the horizon every caster stays: its shadow runs far.
+            const Bounds reach =
+                toSun.y > 0 ? shadowReach(worldBoxes_[first + i], toSun, lowestLitPoint_) : Bounds{};
+            castsInView_[first + i] = toSun.y <= 0 || std::any_of(views.begin(), views.end(), [&](const ViewFrustum& v) {
+                                          return v.mayContain(reach);
+                                      });
+        }
+    }
+}
+
+void SceneRenderer::markInView(const ViewFrustum& view) {
+    inView_.resize(worldBoxes_.size());
+    for (std::size_t i = 0; i < worldBoxes_.size(); ++i) inView_[i] = view.mayContain(worldBoxes_[i]);
+}
+
+int SceneRenderer::fillInstances(const RenderBatch& batch, std::size_t batchIndex,
+                                 const std::vector<unsigned char>& drawn) {
     instances_.clear();
-    const Mat4* matrix = worldMatrices_.data() + batchStarts_[batchIndex];
-    for (const MeshRenderer* r : batch.renderers) {
-        const Mat4& m = *matrix++;
-        if (shadowCastersOnly && !r->castShadows()) continue;
+    const std::size_t first = batchStarts_[batchIndex];
+    for (std::size_t i = 0; i < batch.renderers.size(); ++i) {
+        if (!drawn[first + i]) continue;
+        const Mat4& m = worldMatrices_[first + i];
         instances_.insert(instances_.end(), m.m, m.m + 16);
     }
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
@@ -146,7 +198,8 @@ int SceneRenderer::fillInstances(const RenderBatch& batch, std::size_t batchInde
 
 void SceneRenderer::drawBatch(std::span<const RenderBatch> batches, const RenderBatch& batch, GpuResources& gpu,
                               Pass pass) {
-    const int count = fillInstances(batch, static_cast<std::size_t>(&batch - batches.data()), pass == Pass::Shadow);
+    const int count =
+        fillInstances(batch, static_cast<std::size_t>(&batch - batches.data()), pass == Pass::Shadow ? castsInView_ : inView_);
     if (count == 0) return;
     const GpuResources::GpuMesh& mesh = gpu.bindMesh(*batch.mesh, instanceBuffer_);
     if (pass == Pass::Colour) bindMaterial(batch, gpu);
@@ -204,10 +257,9 @@ const std::vector<const RenderBatch*>& SceneRenderer::nearestOpaqueFirst(std::sp
         float distance = 0;
         if (!batch.material->transparent()) {
             distance = std::numeric_limits<float>::max();
-            const Bounds& bounds = batch.mesh->bounds();
             const std::size_t first = batchStarts_[nearest_.size()];
-            for (std::size_t i = 0; i < batch.renderers.size(); ++i)
-                distance = std::min(distance, nearestDistance(bounds, worldMatrices_[first + i], eye));
+            for (std::size_t i = first; i < first + batch.renderers.size(); ++i)
+                if (inView_[i]) distance = std::min(distance, nearestDistance(worldBoxes_[i], eye));
         }
         nearest_.push_back(distance);
     }
@@ -220,8 +272,14 @@ const std::vector<const RenderBatch*>& SceneRenderer::nearestOpaqueFirst(std::sp
     return drawOrder_;
 }
 
-void SceneRenderer::renderCamera(Camera& camera, std::span<const RenderBatch> batches, GpuResources& gpu, int width,
-                                 int height) {
+Mat4 SceneRenderer::viewProjection(const Camera& camera, int width, int height) {
+    const Vec2 screen{static_cast<float>(width), static_cast<float>(height)};
+    return camera.projectionMatrix(camera.aspect(screen)) * camera.viewMatrix();
+}
+
+void SceneRenderer::renderCamera(Camera& camera, const Mat4& viewProjection, std::span<const RenderBatch> batches,
+                                 GpuResources& gpu, int width, int height) {
+    markInView(ViewFrustum(viewProjection));
     Vec2 screen{static_cast<float>(width), static_cast<float>(height)};
     Rect px = camera.pixelRect(screen);
     glViewport(static_cast<GLint>(px.x), static_cast<GLint>(px.y), static_cast<GLsizei>(px.width),
@@ -239,18 +297,17 @@ void SceneRenderer::renderCamera(Camera& camera, std::span<const RenderBatch> ba
     }
     glDisable(GL_SCISSOR_TEST);
 
-    Mat4 viewProjection = camera.projectionMatrix(camera.aspect(screen)) * camera.viewMatrix();
     lit_.use();
     glUniformMatrix4fv(litUniforms_.viewProjection, 1, GL_FALSE, viewProjection.m);
     glUniformMatrix4fv(litUniforms_.lightViewProjection, 1, GL_FALSE, lightMatrix_.m);
     glUniform1i(litUniforms_.texture, 0);
     glUniform1i(litUniforms_.shadowMap, 1);
     glUniform1i(litUniforms_.shadows, 1);
-    glUniform1f(litUniforms_.shadowTexel, 1.0f / shadowSize);
     glUniform3f(litUniforms_.toSun, lighting_.toSun.x, lighting_.toSun.y, lighting_.toSun.z);
     uniformColor3(litUniforms_.sunColor, lighting_.sun);
     uniformColor3(litUniforms_.skyAmbient, lighting_.skyAmbient);
     uniformColor3(litUniforms_.groundAmbient, lighting_.groundAmbient);
+    glUniform2f(litUniforms_.shadowBias, leastShadowBias, slopeShadowBias);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowTexture_);
 
@@ -281,7 +338,16 @@ void SceneRenderer::render(RenderWorld& world, GpuResources& gpu, int width, int
     const std::vector<Camera*>& cameras = world.camerasInDrawOrder();
     lightMatrix_ = lightViewProjection();
     computeWorldMatrices(batches);
-    if (!batches.empty() && !cameras.empty()) renderShadowMap(batches, gpu);
+    viewProjections_.clear();
+    views_.clear();
+    for (const Camera* camera : cameras) {
+        viewProjections_.push_back(viewProjection(*camera, width, height));
+        views_.emplace_back(viewProjections_.back());
+    }
+    if (!batches.empty() && !cameras.empty()) {
+        markShadowsInView(batches, views_);
+        renderShadowMap(batches, gpu);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     if (cameras.empty()) {
         // Nothing looks at the world: a plain background rather than last frame's leftovers.
@@ -290,7 +356,8 @@ void SceneRenderer::render(RenderWorld& world, GpuResources& gpu, int width, int
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         return;
     }
-    for (Camera* camera : cameras) renderCamera(*camera, batches, gpu, width, height);
+    for (std::size_t c = 0; c < cameras.size(); ++c)
+        renderCamera(*cameras[c], viewProjections_[c], batches, gpu, width, height);
     glBindVertexArray(0);
 }
 

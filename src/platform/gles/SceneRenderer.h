@@ -5,6 +5,7 @@
 #include "platform/core/Vec3.h"
 #include "platform/gles/ShaderProgram.h"
 #include "platform/render/RenderBatch.h"
+#include "platform/render/ViewFrustum.h"
 
 #include <span>
 #include <string>
@@ -45,8 +46,9 @@ public:
 
 private:
     void renderShadowMap(std::span<const RenderBatch> batches, GpuResources& gpu);
-    void renderCamera(Camera& camera, std::span<const RenderBatch> batches, GpuResources& gpu, int width,
-                      int height);
+    static Mat4 viewProjection(const Camera& camera, int width, int height);
+    void renderCamera(Camera& camera, const Mat4& viewProjection, std::span<const RenderBatch> batches,
+                      GpuResources& gpu, int width, int height);
     // Opaque batches by how near the eye their nearest renderer comes, so the depth test
     // spares the fragments that nearer surfaces hide (the grass goes before the ground under
     // it); then the transparent ones in the world's order.
@@ -54,10 +56,14 @@ private:
     enum class Pass { Shadow, Colour };
     void drawBatch(std::span<const RenderBatch> batches, const RenderBatch& batch, GpuResources& gpu, Pass pass);
     void bindMaterial(const RenderBatch& batch, GpuResources& gpu);
-    // Every visible renderer's world matrix, once a frame for all passes and cameras.
+    // Every visible renderer's world matrix and box, once a frame for all passes and cameras.
     void computeWorldMatrices(std::span<const RenderBatch> batches);
-    // Uploads the batch's model matrices; returns how many went in.
-    int fillInstances(const RenderBatch& batch, std::size_t batchIndex, bool shadowCastersOnly);
+    // The casters whose shadow may fall where a camera looks: only they go into the shadow map.
+    void markShadowsInView(std::span<const RenderBatch> batches, std::span<const ViewFrustum> views);
+    // The renderers the camera may see.
+    void markInView(const ViewFrustum& view);
+    // Uploads the model matrices of the batch's renderers marked drawn; returns how many went in.
+    int fillInstances(const RenderBatch& batch, std::size_t batchIndex, const std::vector<unsigned char>& drawn);
     Mat4 lightViewProjection() const;
 
     ShaderProgram lit_;
@@ -67,17 +73,30 @@ private:
     unsigned shadowTexture_ = 0;
     unsigned whiteTexture_ = 0;
     static constexpr int shadowSize = 2048;
+    // In the shadow map's depth units (0 to 1 over the sun's near to far): how far behind the
+    // nearest caster a lit point may lie and still be lit, on a face toward the sun and added
+    // on one edge-on to it.
+    static constexpr float leastShadowBias = 0.0008f;
+    static constexpr float slopeShadowBias = 0.0025f;
+    // Metres from the sun's near plane to its far plane.
+    float sunDepthRange() const;
     std::vector<float> instances_;
     std::vector<const RenderBatch*> drawOrder_;
     std::vector<float> nearest_;  // by batch index
-    std::vector<Mat4> worldMatrices_;
+    std::vector<Mat4> worldMatrices_;  // by renderer, batch after batch
+    std::vector<Bounds> worldBoxes_;    // by renderer
+    std::vector<unsigned char> castsInView_;  // by renderer
+    std::vector<unsigned char> inView_;       // by renderer, for the camera being drawn
+    float lowestLitPoint_ = 0;                // where shadows end below
+    std::vector<Mat4> viewProjections_;       // by camera
+    std::vector<ViewFrustum> views_;          // by camera
     std::vector<std::size_t> batchStarts_;  // each batch's first matrix
     Lighting lighting_;
     Mat4 lightMatrix_;
     int drawCalls_ = 0;
     struct {
         int viewProjection, lightViewProjection, texture, shadowMap, hasTexture, unlit, shadows, color, toSun,
-            sunColor, skyAmbient, groundAmbient, shadowTexel;
+            sunColor, skyAmbient, groundAmbient, shadowBias;
     } litUniforms_{};
     int depthLightViewProjection_ = -1;
 };

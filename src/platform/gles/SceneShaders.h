@@ -17,14 +17,20 @@ uniform mat4 uLightViewProjection;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
-out vec4 vLightPosition;
+// The sun's projection is orthographic: w stays 1.
+out vec3 vLightPosition;
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
-    vNormal = transpose(inverse(mat3(model))) * aNormal;
+    // The cofactor matrix turns normals as the inverse transpose does, but for the
+    // determinant's scale, which the fragment's normalize drops; its sign is kept for nodes
+    // that mirror.
+    mat3 m = mat3(model);
+    mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
+    vNormal = cofactor * aNormal * sign(dot(m[0], cofactor[0]));
     vUv = aUv;
     vColor = aColor;
-    vLightPosition = uLightViewProjection * world;
+    vLightPosition = (uLightViewProjection * world).xyz;
     gl_Position = uViewProjection * world;
 }
 )";
@@ -42,26 +48,23 @@ uniform vec3 uToSun;
 uniform vec3 uSunColor;
 uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
-uniform float uShadowTexel;
+// The depth a lit point may lie behind the shadow map's nearest caster and still count as
+// lit: the least, and how much more on a slope turned from the sun.
+uniform vec2 uShadowBias;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
-in vec4 vLightPosition;
+in vec3 vLightPosition;
 out vec4 fragColor;
 
-// Four taps of the hardware-compared shadow map, each bilinearly filtered over 2x2 texels and
-// half a texel from the centre, soften the shadow's edge over the same 3x3 texels as nine
-// point taps would, at less than half the cost.
+// One tap of the hardware-compared shadow map: with linear filtering it compares the 2x2
+// nearest texels and blends the four answers, which softens the shadow's edge over a texel.
 float sunlight(vec3 normal) {
     if (!uShadows) return 1.0;
-    vec3 p = vLightPosition.xyz / vLightPosition.w * 0.5 + 0.5;
+    vec3 p = vLightPosition * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     float slope = 1.0 - clamp(dot(normal, uToSun), 0.0, 1.0);
-    float depth = p.z - (0.0008 + 0.0025 * slope);
-    float h = 0.5 * uShadowTexel;
-    float lit = texture(uShadowMap, vec3(p.x - h, p.y - h, depth)) + texture(uShadowMap, vec3(p.x + h, p.y - h, depth)) +
-                texture(uShadowMap, vec3(p.x - h, p.y + h, depth)) + texture(uShadowMap, vec3(p.x + h, p.y + h, depth));
-    return lit * 0.25;
+    return texture(uShadowMap, vec3(p.xy, p.z - (uShadowBias.x + uShadowBias.y * slope)));
 }
 
 void main() {

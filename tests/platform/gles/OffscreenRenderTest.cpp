@@ -122,6 +122,66 @@ TEST_F(OffscreenRender, ABoxCastsASoftShadowAwayFromTheSun) {
     EXPECT_LE(edge.r, lit.r);
 }
 
+TEST_F(OffscreenRender, ACasterOutOfViewStillShadowsTheGroundInView) {
+    auto white = std::make_shared<Material>("white", Color{1, 1, 1});
+    GameObject& ground = engine.createObject("ground");
+    ground.transform().setLocalScale({40, 0.1f, 40});
+    ground.transform().setPosition({0, -0.05f, 0});
+    ground.addComponent<MeshRenderer>(MeshFactory::box(), white);
+    // The sun at 45 degrees in +x: a box 8 up and 8 across throws its shadow onto the origin,
+    // while the camera looks straight down at no more than 6 units around it.
+    GameObject& box = engine.createObject("box");
+    box.transform().setPosition({8, 8, 0});
+    box.addComponent<MeshRenderer>(MeshFactory::box({2, 2, 2}), white);
+    renderer->lighting().toSun = Vec3{1, 1, 0}.normalized();
+    GameObject* cam = engine.find("Main Camera");
+    cam->transform().setPosition({0, 10, 0});
+    cam->transform().setEulerAngles({90, 0, 0});
+    Camera& camera = *cam->getComponent<Camera>();
+    ASSERT_GT(camera.worldToScreenPoint({8, 8, 0}, {width, height}).x, width);
+    engine.step(1.0f / 60);
+    auto pixels = renderer->readPixels();
+    auto groundPixel = [&](Vec3 world) {
+        Vec3 p = camera.worldToScreenPoint(world, {width, height});
+        return at(pixels, static_cast<int>(p.x), height - 1 - static_cast<int>(p.y));
+    };
+    EXPECT_LT(groundPixel({0, 0, 0}).r + 40, groundPixel({0, 0, 4}).r);
+}
+
+TEST_F(OffscreenRender, WhatNoCameraSeesAndCastsNoShadowInViewIsNotDrawn) {
+    auto white = std::make_shared<Material>("white", Color{1, 1, 1});
+    GameObject& ahead = engine.createObject("ahead");
+    ahead.addComponent<MeshRenderer>(MeshFactory::box({1, 1, 1}), white);
+    GameObject& behind = engine.createObject("behind");
+    behind.transform().setPosition({0, 0, -20});
+    behind.addComponent<MeshRenderer>(MeshFactory::sphere(), white);
+    engine.step(1.0f / 60);
+    // The box once into the shadow map and once for the camera; the sphere behind the eye,
+    // with the sun high over both, neither.
+    EXPECT_EQ(renderer->drawCalls(), 2);
+    behind.transform().setPosition({3, 0, 0});
+    engine.step(1.0f / 60);
+    EXPECT_EQ(renderer->drawCalls(), 4);
+}
+
+TEST_F(OffscreenRender, GroundTooFlatToShadeAnythingStaysOutOfTheShadowMap) {
+    auto white = std::make_shared<Material>("white", Color{1, 1, 1});
+    GameObject& ground = engine.createObject("ground");
+    ground.transform().setLocalScale({40, 0.1f, 40});
+    ground.transform().setPosition({0, -0.05f, 0});
+    ground.addComponent<MeshRenderer>(MeshFactory::box(), white);
+    GameObject& kerb = engine.createObject("kerb");
+    kerb.transform().setPosition({0, 0.25f, 2});
+    kerb.addComponent<MeshRenderer>(MeshFactory::box({1, 0.5f, 1}), white);
+    GameObject* cam = engine.find("Main Camera");
+    cam->transform().setPosition({0, 10, 0});
+    cam->transform().setEulerAngles({90, 0, 0});
+    engine.step(1.0f / 60);
+    // The kerb into the shadow map; the ground, 10 cm thick on the lowest lit point, lies
+    // within the shadow bias of all it could shade, so only the camera draws it.
+    EXPECT_EQ(renderer->drawCalls(), 3);
+}
+
 TEST_F(OffscreenRender, GuiTextIsDrawnWhereItIsPlaced) {
     engine.createObject("caption").addComponent<Caption>();
     engine.step(1.0f / 60);
