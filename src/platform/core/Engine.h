@@ -77,6 +77,10 @@ public:
     // object, can tell when to take it again. Never 0.
     std::uint64_t structureVersion() const { return structureVersion_; }
     void hierarchyChanged() { ++structureVersion_; }
+    // Changes whenever an object is switched on or off itself (GameObject::setActive), so that
+    // whoever watches many objects' activeSelf can tell when to look again. Never 0.
+    std::uint64_t activationVersion() const { return activationVersion_; }
+    void activationChanged() { ++activationVersion_; }
 
     // Takes effect at the end of this frame. An unknown name is logged and ignored.
     void loadScene(std::string_view name);
@@ -198,6 +202,7 @@ private:
     std::string pendingScene_;
     std::uint64_t nextSerial_ = 1;
     std::uint64_t structureVersion_ = 1;
+    std::uint64_t activationVersion_ = 1;
     bool anyDestroyed_ = false;
     bool quitRequested_ = false;
 };
