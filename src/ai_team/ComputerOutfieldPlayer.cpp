@@ -56,6 +56,7 @@ void ComputerOutfieldPlayer::takeFormationSlot() {
 
 void ComputerOutfieldPlayer::collectTagged(std::string_view tag, std::vector<Transform*>& nodes) const {
     nodes.clear();
+    controllable_.forget();
     for (platform::GameObject* object : engine().findAllWithTag(tag)) nodes.push_back(&object->transform());
 }
 
@@ -82,6 +83,11 @@ bool ComputerOutfieldPlayer::opponentNearBy() const {
 }
 
 Transform* ComputerOutfieldPlayer::controllablePlayer() const {
+    const Transform* holder = theMatchBall ? theMatchBall->ownerPlayer : nullptr;
+    return controllable_.get(holder, [this] { return workOutControllablePlayer(); });
+}
+
+Transform* ComputerOutfieldPlayer::workOutControllablePlayer() const {
     Transform* self = &transform();
     if (hasTheBall() || !theBall) return self;
     const Vec3 ball = ballPosition();

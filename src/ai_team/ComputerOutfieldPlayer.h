@@ -3,6 +3,7 @@
 #include "ai_team/RoleRules.h"
 #include "match/ClipNames.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/PlacementMemo.h"
 #include "platform/core/Quat.h"
 #include "platform/core/Sequence.h"
 #include "platform/core/Vec3.h"
@@ -107,7 +108,8 @@ public:
     bool opponentNearBy() const;
     // The active player of the role: the holder if this player holds the ball, else the
     // nearest to the ball, except that a later entry of the role's list wins unless it is at
-    // least activeMargin further away. Computed afresh at every call.
+    // least activeMargin further away. Worked out again only after something moved or the
+    // ball changed feet.
     platform::Transform* controllablePlayer() const;
     // Chase and press: at the ball or at the marking position in the role's chase band, home
     // outside it or while play is stopped.
@@ -167,6 +169,7 @@ private:
     float distanceToBall() const;
     bool ballIsLoose() const;
     bool isActivePlayer() const { return controllablePlayer() == &transform(); }
+    platform::Transform* workOutControllablePlayer() const;
     static bool setPiecePending(const GameManager& match);
     // Live play, or a role that moves while play is stopped too.
     bool mayMove(const GameManager& match) const;
@@ -224,6 +227,8 @@ private:
     const RoleRules& rules_;
     platform::ClipPlayer* clips_ = nullptr;
     platform::Rigidbody* ballBody_ = nullptr;
+    // Keyed by the ball's holder.
+    mutable platform::PlacementMemo<platform::Transform*, const platform::Transform*> controllable_;
 };
 
 }  // namespace game

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "ball/Spectator.h"
+#include "platform/animation/ClipState.h"
 #include "platform/core/Behaviour.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <list>
 #include <span>
 #include <vector>
 
@@ -12,10 +16,14 @@ class ClipPlayer;
 
 namespace game {
 
-// The whole crowd as one behaviour: in update every spectator, in the order they joined,
-// draws its next reaction when the last one has ended; in late update every shown spectator
-// is posed (where something looks at the models) and its reaction moved on, as its own clip
+// The whole crowd as one behaviour: in update every spectator without a reaction, in the
+// order they joined, draws its next one; in late update every shown spectator is posed (where
+// something looks at the models) and the reactions are moved on, as each spectator's clip
 // player would have done.
+//
+// Spectators who start the same clip in the same frame share its time until it ends, so a
+// frame costs a step per reaction under way rather than per spectator; one who is shown or
+// hidden meanwhile goes on with a time of its own, as only shown spectators' clips move on.
 class Crowd : public platform::Behaviour {
 public:
     // Takes a spectator's model on: its clip player is switched off and only shows the poses.
@@ -28,7 +36,28 @@ public:
     void lateUpdate() override;
 
 private:
+    // One clip under way and the spectators (by their place in spectators_) who follow it.
+    struct SharedReaction {
+        platform::ClipState clip;
+        std::vector<std::size_t> followers;
+    };
+
+    void lookAtModels();
+    void goOnAlone(std::size_t spectator);
+    void drawReactions();
+    SharedReaction& reactionStartedNow(const platform::ClipState& modelClip);
+    void moveReactions(float gameSeconds);
+
     std::vector<Spectator> spectators_;
+    // In a list, so that a reaction stays where its followers point at it.
+    std::list<SharedReaction> reactions_;
+    // This frame's new reactions, for the spectators who draw the same clip after them.
+    std::vector<SharedReaction*> startedNow_;
+    // The spectators without a reaction, in the order they joined once sorted.
+    std::vector<std::size_t> waiting_;
+    std::vector<std::size_t> stillWaiting_;
+    bool waitingSorted_ = true;
+    std::uint64_t lookedAtActivations_ = 0;
     bool shown_ = true;
 };
 

@@ -8,24 +8,20 @@ namespace game {
 
 Spectator::Spectator(platform::ClipPlayer& clips) : clips_(&clips), object_(&clips.gameObject()) {}
 
-void Spectator::react(platform::Random& random) {
+bool Spectator::lookAtModel() {
+    const bool wasShown = shown_;
     shown_ = object_->activeSelf();
-    if (!shown_ || isReacting()) return;
+    return shown_ != wasShown;
+}
+
+const platform::ClipState* Spectator::drawReaction(platform::Random& random) {
     const int pick = random.rangeInclusive(0, static_cast<int>(reactions.size()) - 1);
     current_ = static_cast<std::size_t>(pick);
-    // Every clip but the playing one is rewound, so a reaction starts from the beginning.
-    if (const platform::ClipState* clip = clips_->state(reactions[current_])) {
-        reaction_ = *clip;
-        reaction_->rewind();
-    }
+    return clips_->state(reactions[current_]);
 }
 
 void Spectator::pose() const {
     if (reaction_ && shown_) clips_->pose(*reaction_);
-}
-
-void Spectator::move(float gameSeconds) {
-    if (reaction_ && shown_ && !reaction_->advance(gameSeconds)) reaction_.reset();
 }
 
 }  // namespace game

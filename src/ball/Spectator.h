@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstddef>
-#include <optional>
 
 namespace platform {
 class ClipPlayer;
@@ -19,8 +18,9 @@ namespace game {
 // one as likely as any. A reaction that loops never ends and is never replaced. The Crowd
 // keeps every spectator reacting and moving, so that hundreds of them cost one behaviour.
 //
-// A reaction keeps its own copy of its clip's time, moved on as the clip player would move
-// it; the model's clip player only shows it, when something looks at the models.
+// A reaction's clip time is kept by the crowd, moved on as the clip player would move it and
+// shared by every spectator who started the same clip in the same frame; the model's clip
+// player only shows it, when something looks at the models.
 class Spectator {
 public:
     static constexpr std::array<const char*, 6> reactions{
@@ -29,28 +29,31 @@ public:
 
     explicit Spectator(platform::ClipPlayer& clips);
 
-    // In the update phase: a spectator whose reaction has ended draws the next one.
-    void react(platform::Random& random);
-    // In the late-update phase, first: poses the model at the reaction's time.
+    // Takes in whether the model is shown, as the crowd's update found it; true when that changed.
+    bool lookAtModel();
+    // Whether the model was shown when the crowd's update last looked, which the rest of the
+    // frame goes by too.
+    bool shown() const { return shown_; }
+    // Picks the next reaction; gives the model's clip for it, none when the model lacks it.
+    const platform::ClipState* drawReaction(platform::Random& random);
+    // The reaction's clip and time from now on, as the crowd keeps it; none when it has ended.
+    void follow(const platform::ClipState* reaction) { reaction_ = reaction; }
+    // Poses the model at the reaction's time.
     void pose() const;
-    // In the late-update phase, then: moves the reaction on, ending a once clip at its end.
-    void move(float gameSeconds);
 
     // The reaction last started; "Idle" before the first.
     const char* currentAnimation() const { return reactions[current_]; }
-    bool isReacting() const { return reaction_.has_value(); }
+    bool isReacting() const { return reaction_ != nullptr; }
     // The current reaction's clip and time; nothing while none plays.
-    const platform::ClipState* reaction() const { return reaction_ ? &*reaction_ : nullptr; }
+    const platform::ClipState* reaction() const { return reaction_; }
     platform::ClipPlayer& clips() const { return *clips_; }
 
 private:
     platform::ClipPlayer* clips_;
     platform::GameObject* object_;
     std::size_t current_ = 0;
-    // Whether the model was shown when the frame's update looked, which the late update
-    // goes by too: one look at the model a frame.
     bool shown_ = false;
-    std::optional<platform::ClipState> reaction_;
+    const platform::ClipState* reaction_ = nullptr;
 };
 
 }  // namespace game

@@ -127,6 +127,7 @@ void HumanOutfieldPlayer::findSceneObjects() {
     if (!theMatchBall) platform::Log::error("player '" + name + "': no ball tagged \"MatchBall\"; it only idles");
 
     players.clear();
+    controllable_.forget();
     for (platform::GameObject* mate : engine().findAllWithTag(SceneTags::humanPlayer)) players.push_back(&mate->transform());
 
     platform::GameObject* stick = engine().find(ObjectNames::joystick);
@@ -152,6 +153,11 @@ Transform* HumanOutfieldPlayer::teamMateWithTheBall() const {
 // ball (it sits half a unit ahead of its holder): otherwise both take themselves for the
 // controlled player, the other runs at a ball it cannot take and the holder is left standing.
 Transform* HumanOutfieldPlayer::controllablePlayer() const {
+    const Transform* holder = theMatchBall ? theMatchBall->ownerPlayer : nullptr;
+    return controllable_.get(holder, [this] { return workOutControllablePlayer(); });
+}
+
+Transform* HumanOutfieldPlayer::workOutControllablePlayer() const {
     Transform* self = &transform();
     if (Transform* holder = teamMateWithTheBall()) return holder;
     if (!theBall) return self;

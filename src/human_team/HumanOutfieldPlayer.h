@@ -3,6 +3,7 @@
 #include "ball/BallCarrier.h"
 #include "match/PlayerControls.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/PlacementMemo.h"
 #include "platform/core/Rect.h"
 #include "platform/core/Sequence.h"
 #include "platform/core/Vec3.h"
@@ -121,7 +122,8 @@ public:
     // or with the other side.
     platform::Transform* teamMateWithTheBall() const;
     // The team-mate holding the ball or, when none of the team holds it, the nearest to it (the
-    // asking player wins a tie, then the earlier in `players`). Computed afresh at every call.
+    // asking player wins a tie, then the earlier in `players`). Worked out again only after
+    // something moved or the ball changed feet.
     platform::Transform* controllablePlayer() const;
     bool isControlled() const;
     // Runs at the ball; before play is live, runs home.
@@ -216,6 +218,7 @@ private:
 
     void faceReceiverWithBall(const Receiver& receiver);
     platform::Vec3 ballPosition() const;
+    platform::Transform* workOutControllablePlayer() const;
 
     void drawButton(platform::Rect rect, bool pressed, const std::shared_ptr<const platform::Texture>& normal,
                     const std::shared_ptr<const platform::Texture>& selected) const;
@@ -226,6 +229,8 @@ private:
     platform::TouchJoystick* joystick_ = nullptr;
     platform::ClipPlayer* clips_ = nullptr;
     platform::Rigidbody* ballBody_ = nullptr;
+    // Keyed by the ball's holder.
+    mutable platform::PlacementMemo<platform::Transform*, const platform::Transform*> controllable_;
 };
 
 }  // namespace game

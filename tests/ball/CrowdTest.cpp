@@ -119,6 +119,42 @@ TEST_F(CrowdTest, AHiddenSpectatorNeitherReactsNorMoves) {
     EXPECT_FALSE(audience().isReacting());
 }
 
+// Spectators who start the same reaction together; one hidden meanwhile holds its time while
+// the other's moves on, and moves on from there once shown again. Seven spectators and six
+// reactions: two of them draw the same one.
+TEST_F(CrowdTest, ASpectatorHiddenDuringAReactionHoldsItsTimeWhileTheOthersMoveOn) {
+    const auto longReaction = std::make_shared<platform::AnimationClip>(5.0f, platform::WrapMode::Once);
+    std::vector<platform::GameObject*> models{&spectator};
+    for (const char* name : Spectator::reactions) clips.addClip(name, longReaction);
+    while (models.size() < 7) {
+        platform::GameObject& neighbour = engine.createObject("Neighbour", &stand.transform());
+        auto& neighbourClips = neighbour.addComponent<platform::ClipPlayer>();
+        for (const char* name : Spectator::reactions) neighbourClips.addClip(name, longReaction);
+        crowd.add(neighbourClips);
+        models.push_back(&neighbour);
+    }
+    step();
+    std::size_t shown = 0, hidden = 0;
+    for (std::size_t i = 0; i < models.size() && !hidden; ++i)
+        for (std::size_t j = i + 1; j < models.size() && !hidden; ++j)
+            if (std::string(crowd.spectators()[i].currentAnimation()) == crowd.spectators()[j].currentAnimation()) {
+                shown = i;
+                hidden = j;
+            }
+    ASSERT_NE(hidden, 0u);
+    const Spectator& stays = crowd.spectators()[shown];
+    const Spectator& leaves = crowd.spectators()[hidden];
+    models[hidden]->setActive(false);
+    step(10);
+    ASSERT_TRUE(stays.isReacting() && leaves.isReacting());
+    EXPECT_NEAR(leaves.reaction()->time(), frame, 1e-6f);
+    EXPECT_NEAR(stays.reaction()->time(), 11 * frame, 1e-5f);
+    models[hidden]->setActive(true);
+    step(2);
+    EXPECT_NEAR(leaves.reaction()->time(), 3 * frame, 1e-5f);
+    EXPECT_NEAR(stays.reaction()->time(), 13 * frame, 1e-5f);
+}
+
 class CrowdPlacementTest : public GoalsFixture {};
 
 TEST_F(CrowdPlacementTest, PutsASpectatorOnEverySeatAndEveryOneInTheCrowd) {

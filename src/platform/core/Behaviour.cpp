@@ -60,6 +60,7 @@ const Clock& Behaviour::clock() const { return engine().clock(); }
 Random& Behaviour::random() const { return engine().random(); }
 
 void Behaviour::onEnabledChanged() {
+    engine().behaviourSwitched();
     if (!awoken_ || !gameObject().activeInHierarchy()) return;
     if (enabled())
         onEnable();

@@ -39,6 +39,11 @@ void Engine::forEachStarted(Behaviour::Hook hook, Fn&& call) {
 }
 
 void Engine::startPending() {
+    // A behaviour starts once awoken, enabled and active; with none of that changed since the
+    // last look, none of those left waiting can start.
+    const StartLook look{structureVersion_, activationVersion_, behaviourSwitches_};
+    if (look == lastStartLook_) return;
+    lastStartLook_ = look;
     // Behaviours created by a start wait for the next frame.
     const std::size_t count = unstarted_.size();
     bool anyStarted = false;
@@ -152,6 +157,7 @@ void Engine::behaviourAdded(Behaviour& b) {
 
 void Engine::awakeOne(Behaviour& b) {
     b.markAwoken();
+    ++behaviourSwitches_;
     b.awake();
     if (b.enabled() && b.gameObject().activeInHierarchy()) b.onEnable();
 }

@@ -77,6 +77,12 @@ public:
     // object, can tell when to take it again. Never 0.
     std::uint64_t structureVersion() const { return structureVersion_; }
     void hierarchyChanged() { ++structureVersion_; }
+    // Changes whenever an object is switched on or off itself (GameObject::setActive), so that
+    // whoever watches many objects' activeSelf can tell when to look again. Never 0.
+    std::uint64_t activationVersion() const { return activationVersion_; }
+    void activationChanged() { ++activationVersion_; }
+    // A behaviour was switched on or off (Component::setEnabled).
+    void behaviourSwitched() { ++behaviourSwitches_; }
 
     // Takes effect at the end of this frame. An unknown name is logged and ignored.
     void loadScene(std::string_view name);
@@ -198,6 +204,15 @@ private:
     std::string pendingScene_;
     std::uint64_t nextSerial_ = 1;
     std::uint64_t structureVersion_ = 1;
+    std::uint64_t activationVersion_ = 1;
+    // Counts awakes and behaviours switched on or off; with the two versions above it tells
+    // whether a behaviour that could not start at the last look may start now.
+    std::uint64_t behaviourSwitches_ = 0;
+    struct StartLook {
+        std::uint64_t structure = 0, activation = 0, switches = 0;
+        bool operator==(const StartLook&) const = default;
+    };
+    StartLook lastStartLook_;
     bool anyDestroyed_ = false;
     bool quitRequested_ = false;
 };

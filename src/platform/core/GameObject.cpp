@@ -20,6 +20,7 @@ void GameObject::setActive(bool active) {
     if (active == active_) return;
     bool wasActive = activeInHierarchy();
     active_ = active;
+    engine_->activationChanged();
     bool nowActive = activeInHierarchy();
     if (wasActive != nowActive) notifyActivation(nowActive);
 }
