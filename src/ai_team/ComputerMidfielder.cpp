@@ -1,5 +1,7 @@
 #include "ai_team/ComputerMidfielder.h"
 
+#include "match/GameManager.h"
+
 namespace game {
 
 namespace {
@@ -51,7 +53,7 @@ void ComputerMidfielder::start() {
 }
 
 void ComputerMidfielder::waitOutSetPiece(const GameManager& match) {
-    platform::Behaviour* handler = throwInPending(match) ? foulHandler : cornerKickHandler;
+    platform::Behaviour* handler = match.throwInPending() ? foulHandler : cornerKickHandler;
     if (!handler) {
         standFacingTheBall();
         return;

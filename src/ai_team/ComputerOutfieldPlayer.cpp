@@ -111,7 +111,7 @@ void ComputerOutfieldPlayer::update() {
     // shot started in every frame of a pause would all kick at once when it ends.
     if (!theMatchBall || clock().timeScale() == 0) return;
     const GameManager& match = GameManager::shared();
-    if (setPiecePending(match)) {
+    if (match.setPiecePending()) {
         waitOutSetPiece(match);
         return;
     }
@@ -125,14 +125,6 @@ void ComputerOutfieldPlayer::update() {
     countDownPassTimers();
     passOrShoot(match);
     standOnTheGround();
-}
-
-bool ComputerOutfieldPlayer::setPiecePending(const GameManager& match) {
-    return throwInPending(match) || match.humanCorner || match.computerCorner;
-}
-
-bool ComputerOutfieldPlayer::throwInPending(const GameManager& match) {
-    return match.humanThrowIn || match.computerThrowIn;
 }
 
 void ComputerOutfieldPlayer::waitOutSetPiece(const GameManager&) { standFacingTheBall(); }

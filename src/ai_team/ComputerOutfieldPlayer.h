@@ -150,7 +150,6 @@ protected:
 
     // Every active object tagged `tag`, in tag-search order.
     void collectTagged(std::string_view tag, std::vector<platform::Transform*>& nodes) const;
-    static bool throwInPending(const GameManager& match);
     void standFacingTheBall();
 
 private:
@@ -170,7 +169,6 @@ private:
     bool ballIsLoose() const;
     bool isActivePlayer() const { return controllablePlayer() == &transform(); }
     platform::Transform* workOutControllablePlayer() const;
-    static bool setPiecePending(const GameManager& match);
     // Live play, or a role that moves while play is stopped too.
     bool mayMove(const GameManager& match) const;
 

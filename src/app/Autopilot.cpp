@@ -87,10 +87,6 @@ float shotPowerFor(float distance) {
     return std::clamp(shotPowerAtTheLine + shotPowerPerUnitAway * distance, softestShot, hardestShot);
 }
 
-bool setPiecePending(const game::GameManager& match) {
-    return match.humanThrowIn || match.computerThrowIn || match.humanCorner || match.computerCorner;
-}
-
 bool controlsAreOff() {
     return game::PauseController::isPaused || game::MatchClock::firstHalfOver || game::MatchClock::secondHalfOver ||
            HumanOutfieldPlayer::noControls;
@@ -117,7 +113,7 @@ void Autopilot::drive() {
         hands_.letGoOfEverything();
         return;
     }
-    if (setPiecePending(match)) {
+    if (match.setPiecePending()) {
         takeSetPiece(match);
         return;
     }

@@ -19,10 +19,6 @@ using platform::Vec3;
 
 Vec3 flat(Vec3 v) { return {v.x, 0, v.z}; }
 
-bool setPiecePending(const GameManager& match) {
-    return match.humanThrowIn || match.computerThrowIn || match.humanCorner || match.computerCorner;
-}
-
 }  // namespace
 
 void BallDeflector::setPlayers(std::span<platform::GameObject* const> players) {
@@ -63,7 +59,7 @@ void BallDeflector::fixedUpdate() {
 // is stopped, nor while someone carries the ball.
 bool BallDeflector::ballMayGlanceOff() const {
     const GameManager& match = GameManager::shared();
-    if (!match.playIsLive || setPiecePending(match) || matchBall_->ownerPlayer) return false;
+    if (!match.playIsLive || match.setPiecePending() || matchBall_->ownerPlayer) return false;
     return clock().time() - matchBall_->lastTime <= MatchBall::pickupCooldown;
 }
 

@@ -17,8 +17,6 @@ namespace {
 
 bool isHand(const platform::Transform& node) { return node.gameObject().compareTag(SceneTags::hand); }
 
-bool throwInPending(const GameManager& match) { return match.humanThrowIn || match.computerThrowIn; }
-
 // The computer's outfield players carry their role tags, so in a match the ball rolls only
 // under the human's players.
 bool holderMayRollTheBall(const platform::GameObject& holder) {
@@ -120,7 +118,7 @@ void MatchBall::releaseWhenPlayStops(const GameManager& match) {
 
 void MatchBall::carry(const GameManager& match) {
     if (!ownerPlayer) return;
-    if (throwInPending(match) || !match.playIsLive) {
+    if (match.throwInPending() || !match.playIsLive) {
         transform().setPosition(ownerPlayer->position());
         return;
     }

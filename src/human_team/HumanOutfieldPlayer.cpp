@@ -201,9 +201,9 @@ void HumanOutfieldPlayer::update() {
 
 bool HumanOutfieldPlayer::handOverToSetPiece(const GameManager& match) {
     platform::Behaviour* handler = nullptr;
-    if (match.humanThrowIn || match.computerThrowIn)
+    if (match.throwInPending())
         handler = foulHandler;
-    else if (match.humanCorner || match.computerCorner)
+    else if (match.cornerPending())
         handler = cornerKickHandler;
     if (!handler) return false;
     leaveOpenPlay();

@@ -72,6 +72,9 @@ public:
     // Written by the corner triggers when a goal kick follows; nothing reads them.
     bool humanMissedGoal = false;
     bool computerMissedGoal = false;
+    bool throwInPending() const { return humanThrowIn || computerThrowIn; }
+    bool cornerPending() const { return humanCorner || computerCorner; }
+    bool setPiecePending() const { return throwInPending() || cornerPending(); }
     // Where the pending throw-in or corner kick is taken.
     platform::Vec3 setPieceSpot;
     bool isQuickMatch = false;

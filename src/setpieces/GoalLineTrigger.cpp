@@ -20,7 +20,7 @@ void GoalLineTrigger::start() {
 void GoalLineTrigger::onTriggerEnter(platform::Collider& other) {
     if (other.gameObject().tag() != SceneTags::matchBall) return;
     GameManager& match = GameManager::shared();
-    if (match.humanThrowIn || match.computerThrowIn) return;
+    if (match.throwInPending()) return;
     auto* matchBall = other.gameObject().getComponent<MatchBall>();
     if (!matchBall) return;
     const bool humanTouchedLast = matchBall->lastOwnerTag == SceneTags::humanPlayer;

@@ -37,7 +37,7 @@ void Goalkeeper::update() {
     GameManager& match = GameManager::shared();
     const bool holding = holdsTheBall();
     if (holding && match.playIsLive) match.playIsLive = false;
-    if (rules_.holdsStillDuringSetPieces && (match.humanCorner || match.humanThrowIn || match.computerThrowIn)) return;
+    if (rules_.holdsStillDuringSetPieces && (match.humanCorner || match.throwInPending())) return;
     if (holding && heldLongEnough()) {
         handOverToGoalKick();
         return;

@@ -11,7 +11,7 @@ namespace game {
 void TouchLineTrigger::onTriggerEnter(platform::Collider& other) {
     if (other.gameObject().tag() != SceneTags::matchBall) return;
     GameManager& match = GameManager::shared();
-    if (match.humanThrowIn || match.computerThrowIn) return;
+    if (match.throwInPending()) return;
     auto* matchBall = other.gameObject().getComponent<MatchBall>();
     if (!matchBall) return;
     const bool humanTouchedLast = matchBall->lastOwnerTag == SceneTags::humanPlayer;
