@@ -32,6 +32,7 @@ ComputerGoalTrigger::ComputerGoalTrigger() {
 void ComputerGoalTrigger::start() { matchBall = findMatchBall(engine(), "ComputerGoalTrigger"); }
 
 void ComputerGoalTrigger::onTriggerEnter(platform::Collider&) {
+    entriesAwaitingCount_.push_back(clock().time());
     GameManager& match = GameManager::shared();
     match.periodIsRunning = false;
     match.playIsLive = false;
@@ -51,7 +52,10 @@ void ComputerGoalTrigger::playGoalRoar() {
 void ComputerGoalTrigger::countGoalUnlessRepeated() {
     // Another entry of the same goal (the ball bouncing about in the net) counts nothing; the
     // camera that entry showed stays up.
-    if (clock().time() - lastTriggerTime <= sameGoalWindow) return;
+    const float enteredAt = entriesAwaitingCount_.empty() ? clock().time() : entriesAwaitingCount_.front();
+    if (!entriesAwaitingCount_.empty()) entriesAwaitingCount_.pop_front();
+    const bool enteredWhileTheLastWasCounted = enteredAt <= lastTriggerTime;
+    if (enteredWhileTheLastWasCounted || clock().time() - lastTriggerTime <= sameGoalWindow) return;
     countGoal();
     invoke("restartPlay", kickOffDelay);
 }

@@ -3,6 +3,8 @@
 #include "match/SceneObjectRef.h"
 #include "platform/core/Behaviour.h"
 
+#include <deque>
+
 namespace game {
 
 class ComputerKickOffTaker;
@@ -15,7 +17,9 @@ class MatchScoreDisplay;
 // back to the centre spot; 7 seconds later the computer's striker kicks off by himself.
 //
 // Every entry runs the whole chain of its own; a count more than 1 second after the last
-// one is another goal, one within that second is not.
+// one is another goal, one within that second is not. An entry that came before the last
+// count (the ball still bouncing about in the net while that goal was being counted) is that
+// same goal, however late its own count comes.
 class ComputerGoalTrigger : public platform::Behaviour {
 public:
     static constexpr float roarDelay = 0.2f;
@@ -57,6 +61,10 @@ public:
 private:
     void countGoal();
     bool halfHasEnded() const;
+
+    // Game clock of each entry whose count has not come yet, oldest first: the counts come in
+    // the order of the entries, each the same time after its own.
+    std::deque<float> entriesAwaitingCount_;
 };
 
 }  // namespace game

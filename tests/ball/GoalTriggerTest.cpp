@@ -157,7 +157,8 @@ TEST_F(GoalTriggerTest, AHalfThatEndsBeforeTheKickOffLeavesPlayStopped) {
 }
 
 // A second entry of the computer's goal counts as another goal only if it is counted more
-// than a second after the first. A refused count changes nothing: it leaves the goal camera
+// than a second after the first, and came after the first had counted (at 1.2): one that came
+// while the first was being counted is the same goal, although its own count comes later. A refused count changes nothing: it leaves the goal camera
 // as it finds it and restarts nothing, so the striker kicks off once.
 class ComputersGoalGuard : public GoalTriggerTest, public ::testing::WithParamInterface<std::pair<float, int>> {};
 
@@ -184,7 +185,8 @@ TEST_P(ComputersGoalGuard, CountsASecondEntryOnlyMoreThanASecondLater) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Gaps, ComputersGoalGuard,
-                         ::testing::Values(std::pair{0.5f, 1}, std::pair{0.9f, 1}, std::pair{1.5f, 2}));
+                         ::testing::Values(std::pair{0.5f, 1}, std::pair{0.9f, 1}, std::pair{1.1f, 1},
+                                           std::pair{1.5f, 2}));
 
 TEST_F(GoalTriggerTest, AGoalByTheComputerCountsAtOneAndWakesTheHumansKickOffTaker) {
     platform::GameObject& taker = engine.createObject("KickOffTaker");
