@@ -81,10 +81,12 @@ void PhysicsBody::build(const LayerMatrix& layers) {
 
 void PhysicsBody::takeMembers() {
     compound_ = std::make_unique<btCompoundShape>(/*enableDynamicAabbTree*/ true, static_cast<int>(wanted_.size()));
+    const Vec3 bodyScale = rigidbody_.transform().lossyScale();
     for (ColliderRecord* record : wanted_) {
-        const Pose placement = colliderPoseInBody(record->collider(), rigidbody_.transform());
-        compound_->addChildShape(toBullet(placement), record->shape()->shape.get());
-        members_.push_back({record, record->shape(), placement});
+        Member& member = members_.emplace_back(Member{record, record->shape(), {}, {}, 0});
+        readBelowBody(member);
+        member.placement = withBodyScale(member.belowBody, bodyScale);
+        compound_->addChildShape(toBullet(member.placement), record->shape()->shape.get());
     }
 }
 
@@ -155,16 +157,26 @@ void PhysicsBody::followTransform() {
 }
 
 void PhysicsBody::placeMembers() {
+    const Transform& bodyNode = rigidbody_.transform();
+    const Vec3 bodyScale = bodyNode.lossyScale();
     bool anyMoved = false;
     for (std::size_t i = 0; i < members_.size(); ++i) {
-        const Pose placement = colliderPoseInBody(members_[i].record->collider(), rigidbody_.transform());
-        if (placement == members_[i].placement) continue;
+        Member& member = members_[i];
+        if (member.record->collider().transform().lastMoveBelow(&bodyNode) > member.belowBodyReadAt)
+            readBelowBody(member);
+        const Pose placement = withBodyScale(member.belowBody, bodyScale);
+        if (placement == member.placement) continue;
         // The compound's box is made again once, below, from every member's new place.
         compound_->updateChildTransform(static_cast<int>(i), toBullet(placement), false);
-        members_[i].placement = placement;
+        member.placement = placement;
         anyMoved = true;
     }
     if (anyMoved) compound_->recalculateLocalAabb();
+}
+
+void PhysicsBody::readBelowBody(Member& member) {
+    member.belowBody = colliderPoseBelowBody(member.record->collider(), rigidbody_.transform());
+    member.belowBodyReadAt = Transform::moveCount();
 }
 
 void PhysicsBody::integrate(float dt, Vec3 gravity) {

@@ -12,15 +12,18 @@ Pose colliderWorldPose(const Collider& collider) {
     return {node.transformPoint(collider.center()), node.rotation()};
 }
 
-Pose colliderPoseInBody(const Collider& collider, const Transform& bodyNode) {
+Pose colliderPoseBelowBody(const Collider& collider, const Transform& bodyNode) {
     Vec3 point = collider.center();
     Quat rotation = Quat::identity();
     for (const Transform* t = &collider.transform(); t != &bodyNode; t = t->parent()) {
         point = t->localRotation() * Vec3::scale(t->localScale(), point) + t->localPosition();
         rotation = t->localRotation() * rotation;
     }
-    // The body's frame has no scale: the body node's own scale still applies.
-    return {Vec3::scale(bodyNode.lossyScale(), point), rotation};
+    return {point, rotation};
+}
+
+Pose withBodyScale(Pose belowBody, Vec3 bodyScale) {
+    return {Vec3::scale(bodyScale, belowBody.position), belowBody.rotation};
 }
 
 }  // namespace platform
