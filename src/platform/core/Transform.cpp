@@ -158,9 +158,9 @@ void Transform::lookAt(Vec3 target, Vec3 worldUp) {
     if (dir.sqrMagnitude() > 1e-12f) setRotation(Quat::lookRotation(dir, worldUp));
 }
 
-std::uint64_t Transform::lastMoveBelow(const Transform* ancestor) const {
+std::uint64_t Transform::lastMoveOfChain() const {
     std::uint64_t latest = 0;
-    for (const Transform* t = this; t && t != ancestor; t = t->parent_) latest = std::max(latest, t->lastMove_);
+    for (const Transform* t = this; t; t = t->parent_) latest = std::max(latest, t->lastMove_);
     return latest;
 }
 

@@ -99,10 +99,7 @@ public:
     // still holds while lastMoveOfChain() <= N: nothing above the node has changed since.
     static std::uint64_t moveCount() { return moveCount_; }
     // The number of the latest change of this node or of any node above it.
-    std::uint64_t lastMoveOfChain() const { return lastMoveBelow(nullptr); }
-    // The same for this node and the nodes above it up to `ancestor`, which does not count
-    // (all the way up if `ancestor` is not above this node).
-    std::uint64_t lastMoveBelow(const Transform* ancestor) const;
+    std::uint64_t lastMoveOfChain() const;
 
 private:
     void moved() { lastMove_ = ++moveCount_; }

@@ -83,10 +83,9 @@ void PhysicsBody::takeMembers() {
     compound_ = std::make_unique<btCompoundShape>(/*enableDynamicAabbTree*/ true, static_cast<int>(wanted_.size()));
     const Vec3 bodyScale = rigidbody_.transform().lossyScale();
     for (ColliderRecord* record : wanted_) {
-        Member& member = members_.emplace_back(Member{record, record->shape(), {}, {}, 0});
-        readBelowBody(member);
-        member.placement = withBodyScale(member.belowBody, bodyScale);
-        compound_->addChildShape(toBullet(member.placement), record->shape()->shape.get());
+        const Pose placement = colliderPoseInBody(record->collider(), rigidbody_.transform(), bodyScale);
+        compound_->addChildShape(toBullet(placement), record->shape()->shape.get());
+        members_.push_back({record, record->shape(), placement});
     }
 }
 
@@ -162,9 +161,9 @@ void PhysicsBody::placeMembers() {
     bool anyMoved = false;
     for (std::size_t i = 0; i < members_.size(); ++i) {
         Member& member = members_[i];
-        if (member.record->collider().transform().lastMoveBelow(&bodyNode) > member.belowBodyReadAt)
-            readBelowBody(member);
-        const Pose placement = withBodyScale(member.belowBody, bodyScale);
+        // Read every step: the clips pose nearly every limb of a keeper in every frame, so
+        // asking first whether a member's nodes moved would cost more than it saves.
+        const Pose placement = colliderPoseInBody(member.record->collider(), bodyNode, bodyScale);
         if (placement == member.placement) continue;
         // The compound's box is made again once, below, from every member's new place.
         compound_->updateChildTransform(static_cast<int>(i), toBullet(placement), false);
@@ -172,11 +171,6 @@ void PhysicsBody::placeMembers() {
         anyMoved = true;
     }
     if (anyMoved) compound_->recalculateLocalAabb();
-}
-
-void PhysicsBody::readBelowBody(Member& member) {
-    member.belowBody = colliderPoseBelowBody(member.record->collider(), rigidbody_.transform());
-    member.belowBodyReadAt = Transform::moveCount();
 }
 
 void PhysicsBody::integrate(float dt, Vec3 gravity) {

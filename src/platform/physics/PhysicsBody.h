@@ -50,10 +50,6 @@ private:
         // Held, so the body's shape stays whole whatever happens to the collider meanwhile.
         std::shared_ptr<BuiltShape> shape;
         Pose placement;
-        // The placement before the body's scale, and Transform::moveCount() when it was read:
-        // a member whose nodes below the body did not move since keeps it.
-        Pose belowBody;
-        std::uint64_t belowBodyReadAt = 0;
     };
 
     bool isLive() const;
@@ -66,7 +62,6 @@ private:
     void fillInfo();
     void followTransform();
     void placeMembers();
-    void readBelowBody(Member& member);
     void leave();
     void removeBody();
 

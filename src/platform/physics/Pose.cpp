@@ -12,18 +12,15 @@ Pose colliderWorldPose(const Collider& collider) {
     return {node.transformPoint(collider.center()), node.rotation()};
 }
 
-Pose colliderPoseBelowBody(const Collider& collider, const Transform& bodyNode) {
+Pose colliderPoseInBody(const Collider& collider, const Transform& bodyNode, Vec3 bodyScale) {
     Vec3 point = collider.center();
     Quat rotation = Quat::identity();
     for (const Transform* t = &collider.transform(); t != &bodyNode; t = t->parent()) {
         point = t->localRotation() * Vec3::scale(t->localScale(), point) + t->localPosition();
         rotation = t->localRotation() * rotation;
     }
-    return {point, rotation};
-}
-
-Pose withBodyScale(Pose belowBody, Vec3 bodyScale) {
-    return {Vec3::scale(bodyScale, belowBody.position), belowBody.rotation};
+    // The body's frame has no scale: the body node's own scale still applies.
+    return {Vec3::scale(bodyScale, point), rotation};
 }
 
 }  // namespace platform

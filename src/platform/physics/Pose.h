@@ -20,11 +20,8 @@ Pose worldPoseOf(const Transform& node);
 // The collider's shape in the world: its object's placement, moved by the scaled center.
 Pose colliderWorldPose(const Collider& collider);
 // The collider's shape in the frame of the body it moves with, the body on `bodyNode` (its own
-// object or a parent), save for the body node's own scale. Composed from the local values of
-// the collider's node and those above it below the body's, so it stays bit for bit the same
-// while none of them moves (Transform::lastMoveBelow).
-Pose colliderPoseBelowBody(const Collider& collider, const Transform& bodyNode);
-// Then in the body's frame, which has no scale: the body node's own (lossyScale) still applies.
-Pose withBodyScale(Pose belowBody, Vec3 bodyScale);
+// object or a parent) whose lossyScale is `bodyScale`. Composed from local values, so it stays
+// bit for bit the same while nothing between the two moves.
+Pose colliderPoseInBody(const Collider& collider, const Transform& bodyNode, Vec3 bodyScale);
 
 }  // namespace platform
