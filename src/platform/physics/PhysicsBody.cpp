@@ -80,11 +80,11 @@ void PhysicsBody::build(const LayerMatrix& layers) {
 }
 
 void PhysicsBody::takeMembers() {
-    compound_ = std::make_unique<btCompoundShape>(/*enableDynamicAabbTree*/ true, static_cast<int>(wanted_.size()));
+    compound_ = std::make_unique<BodyShape>(static_cast<int>(wanted_.size()));
     const Vec3 bodyScale = rigidbody_.transform().lossyScale();
     for (ColliderRecord* record : wanted_) {
         const Pose placement = colliderPoseInBody(record->collider(), rigidbody_.transform(), bodyScale);
-        compound_->addChildShape(toBullet(placement), record->shape()->shape.get());
+        compound_->addMember(toBullet(placement), record->shape()->shape.get());
         members_.push_back({record, record->shape(), placement});
     }
 }
@@ -165,12 +165,12 @@ void PhysicsBody::placeMembers() {
         // asking first whether a member's nodes moved would cost more than it saves.
         const Pose placement = colliderPoseInBody(member.record->collider(), bodyNode, bodyScale);
         if (placement == member.placement) continue;
-        // The compound's box is made again once, below, from every member's new place.
-        compound_->updateChildTransform(static_cast<int>(i), toBullet(placement), false);
+        // The whole box is made again once, below, from every member's new place.
+        compound_->moveMember(static_cast<int>(i), toBullet(placement));
         member.placement = placement;
         anyMoved = true;
     }
-    if (anyMoved) compound_->recalculateLocalAabb();
+    if (anyMoved) compound_->refitBox();
 }
 
 void PhysicsBody::integrate(float dt, Vec3 gravity) {
