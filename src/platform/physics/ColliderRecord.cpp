@@ -1,5 +1,6 @@
 #include "platform/physics/ColliderRecord.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
@@ -17,13 +18,24 @@ ColliderRecord::ColliderRecord(Collider& collider, std::uint32_t id, btDiscreteD
 ColliderRecord::~ColliderRecord() { removeObject(); }
 
 void ColliderRecord::sync(const LayerMatrix& layers) {
-    role_ = decideRole();
+    // Most colliders keep their role for a whole match: it is decided again only after an
+    // object or component came or went, an object was shown or hidden, or the collider changed.
+    const RoleInputs inputs = roleInputs();
+    if (inputs != roleDecidedFrom_) {
+        role_ = decideRole();
+        roleDecidedFrom_ = inputs;
+    }
     if (role_ != Role::Standalone)
         removeObject();
     else if (!object_ || objectShape_ != shape_ || objectOwner_ != owner_)
         placeObject(layers);
     else
         followTransform();
+}
+
+ColliderRecord::RoleInputs ColliderRecord::roleInputs() const {
+    const Engine& engine = collider_.engine();
+    return {engine.structureVersion(), engine.activationVersion(), collider_.revision(), collider_.enabled()};
 }
 
 ColliderRecord::Role ColliderRecord::decideRole() {

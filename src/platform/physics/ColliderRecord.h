@@ -43,6 +43,16 @@ public:
     void applyLayers(const LayerMatrix& layers);
 
 private:
+    // What the role was decided from: while none of it changes, neither does the role.
+    struct RoleInputs {
+        std::uint64_t structureVersion = 0;
+        std::uint64_t activationVersion = 0;
+        std::uint32_t colliderRevision = 0;
+        bool enabled = false;
+        bool operator==(const RoleInputs&) const = default;
+    };
+
+    RoleInputs roleInputs() const;
     Role decideRole();
     bool refreshShape();
     bool refusesMesh();
@@ -55,6 +65,8 @@ private:
     btDiscreteDynamicsWorld& world_;
     Role role_ = Role::Absent;
     Rigidbody* owner_ = nullptr;
+    // Zero versions, which the engine never has: the first sync decides.
+    RoleInputs roleDecidedFrom_;
 
     std::shared_ptr<BuiltShape> shape_;
     std::uint32_t shapeRevision_ = 0;

@@ -80,10 +80,11 @@ void PhysicsBody::build(const LayerMatrix& layers) {
 }
 
 void PhysicsBody::takeMembers() {
-    compound_ = std::make_unique<btCompoundShape>(/*enableDynamicAabbTree*/ true, static_cast<int>(wanted_.size()));
+    compound_ = std::make_unique<BodyShape>(static_cast<int>(wanted_.size()));
+    const Vec3 bodyScale = rigidbody_.transform().lossyScale();
     for (ColliderRecord* record : wanted_) {
-        const Pose placement = colliderPoseInBody(record->collider(), rigidbody_.transform());
-        compound_->addChildShape(toBullet(placement), record->shape()->shape.get());
+        const Pose placement = colliderPoseInBody(record->collider(), rigidbody_.transform(), bodyScale);
+        compound_->addMember(toBullet(placement), record->shape()->shape.get());
         members_.push_back({record, record->shape(), placement});
     }
 }
@@ -155,16 +156,21 @@ void PhysicsBody::followTransform() {
 }
 
 void PhysicsBody::placeMembers() {
+    const Transform& bodyNode = rigidbody_.transform();
+    const Vec3 bodyScale = bodyNode.lossyScale();
     bool anyMoved = false;
     for (std::size_t i = 0; i < members_.size(); ++i) {
-        const Pose placement = colliderPoseInBody(members_[i].record->collider(), rigidbody_.transform());
-        if (placement == members_[i].placement) continue;
-        // The compound's box is made again once, below, from every member's new place.
-        compound_->updateChildTransform(static_cast<int>(i), toBullet(placement), false);
-        members_[i].placement = placement;
+        Member& member = members_[i];
+        // Read every step: the clips pose nearly every limb of a keeper in every frame, so
+        // asking first whether a member's nodes moved would cost more than it saves.
+        const Pose placement = colliderPoseInBody(member.record->collider(), bodyNode, bodyScale);
+        if (placement == member.placement) continue;
+        // The whole box is made again once, below, from every member's new place.
+        compound_->moveMember(static_cast<int>(i), toBullet(placement));
+        member.placement = placement;
         anyMoved = true;
     }
-    if (anyMoved) compound_->recalculateLocalAabb();
+    if (anyMoved) compound_->refitBox();
 }
 
 void PhysicsBody::integrate(float dt, Vec3 gravity) {

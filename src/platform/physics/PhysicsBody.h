@@ -3,6 +3,7 @@
 // Private to the physics folder (Bullet types).
 
 #include "platform/core/Vec3.h"
+#include "platform/physics/BodyShape.h"
 #include "platform/physics/BuiltShape.h"
 #include "platform/physics/CollisionObjectInfo.h"
 #include "platform/physics/Pose.h"
@@ -71,7 +72,7 @@ private:
     std::vector<Member> members_;
     // The shape of a body with no solid collider: it still falls, it touches nothing.
     btEmptyShape noShape_;
-    std::unique_ptr<btCompoundShape> compound_;
+    std::unique_ptr<BodyShape> compound_;
     std::unique_ptr<btRigidBody> body_;
     CollisionObjectInfo info_;
     Pose lastPose_;

@@ -12,7 +12,7 @@ Pose colliderWorldPose(const Collider& collider) {
     return {node.transformPoint(collider.center()), node.rotation()};
 }
 
-Pose colliderPoseInBody(const Collider& collider, const Transform& bodyNode) {
+Pose colliderPoseInBody(const Collider& collider, const Transform& bodyNode, Vec3 bodyScale) {
     Vec3 point = collider.center();
     Quat rotation = Quat::identity();
     for (const Transform* t = &collider.transform(); t != &bodyNode; t = t->parent()) {
@@ -20,7 +20,7 @@ Pose colliderPoseInBody(const Collider& collider, const Transform& bodyNode) {
         rotation = t->localRotation() * rotation;
     }
     // The body's frame has no scale: the body node's own scale still applies.
-    return {Vec3::scale(bodyNode.lossyScale(), point), rotation};
+    return {Vec3::scale(bodyScale, point), rotation};
 }
 
 }  // namespace platform

@@ -20,8 +20,8 @@ Pose worldPoseOf(const Transform& node);
 // The collider's shape in the world: its object's placement, moved by the scaled center.
 Pose colliderWorldPose(const Collider& collider);
 // The collider's shape in the frame of the body it moves with, the body on `bodyNode` (its own
-// object or a parent). Composed from local values, so it stays bit for bit the same while
-// nothing between the two moves.
-Pose colliderPoseInBody(const Collider& collider, const Transform& bodyNode);
+// object or a parent) whose lossyScale is `bodyScale`. Composed from local values, so it stays
+// bit for bit the same while nothing between the two moves.
+Pose colliderPoseInBody(const Collider& collider, const Transform& bodyNode, Vec3 bodyScale);
 
 }  // namespace platform

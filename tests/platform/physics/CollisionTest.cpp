@@ -74,6 +74,28 @@ TEST_F(PhysicsTest, TheContactNamesTheColliderOfTheBodyThatTouched) {
     EXPECT_LT(cart.transform().position().x, 3.6f);
 }
 
+TEST_F(PhysicsTest, ALimbMovedUnderABodyThatStandsStillMeetsTheBall) {
+    // A keeper's hand on its arm: the clip moves the arm, the keeper itself stays put.
+    GameObject& keeper = engine.createObject("Keeper");
+    keeper.transform().setPosition({0, 1, 0});
+    keeper.addComponent<Rigidbody>().setKinematic(true);
+    GameObject& arm = engine.createObject("Arm", &keeper.transform());
+    arm.transform().setLocalPosition({0, 0, 5});
+    GameObject& hand = engine.createObject("Hand", &arm.transform());
+    hand.addComponent<SphereCollider>().setRadius(0.3f);
+    GameObject& b = ball({0, 1, 2});
+    body(b).setUseGravity(false);
+    ContactRecorder& seen = record(b, "ball");
+    steps(3);
+    ASSERT_TRUE(seen.collisions.empty());
+    arm.transform().setLocalPosition({0, 0, 2.4f});
+    steps(2);
+    ASSERT_EQ(seen.collisions.size(), 1u);
+    EXPECT_EQ(seen.collisions[0].collider, hand.getComponent<Collider>());
+    EXPECT_LT(b.transform().position().z, 2);
+    expectNear(keeper.transform().position(), {0, 1, 0}, 0);
+}
+
 TEST_F(PhysicsTest, TwoBodiesSeeEachOthersBody) {
     GameObject& a = ball({0, 5, 0});
     body(a).setUseGravity(false);

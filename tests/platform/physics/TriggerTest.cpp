@@ -143,6 +143,30 @@ TEST_F(TriggerTest, ATriggerOnABodysChildReportsToTheChildAndTheBody) {
     EXPECT_EQ(countOf(journal, "hand.exit.Ball"), 1);
 }
 
+TEST_F(TriggerTest, ATriggerPutUnderABodyMovesWithItAndReportsToIt) {
+    GameObject& keeper = engine.createObject("Keeper");
+    keeper.transform().setPosition({0, 1, 0});
+    keeper.addComponent<Rigidbody>().setKinematic(true);
+    GameObject& hand = engine.createObject("Hand");
+    hand.transform().setPosition({0, 1, 10});
+    auto& grip = hand.addComponent<SphereCollider>();
+    grip.setRadius(0.3f);
+    grip.setTrigger(true);
+    record(keeper, "keeper");
+    record(hand, "hand");
+    GameObject& b = ball({1, 1, 0});
+    body(b).setUseGravity(false);
+    steps(2);
+    ASSERT_TRUE(journal.empty());
+    // From then on the hand is the keeper's: where the keeper goes, the hand goes, and the
+    // keeper hears what the hand touches.
+    hand.transform().setParent(&keeper.transform());
+    keeper.transform().setPosition({1, 1, -10});
+    steps(2);
+    EXPECT_EQ(countOf(journal, "hand.enter.Ball"), 1);
+    EXPECT_EQ(countOf(journal, "keeper.enter.Ball"), 1);
+}
+
 TEST_F(TriggerTest, ADestroyedBallIsGoneWithoutACall) {
     GameObject& goal = triggerBox("Goal", {0, 0.5f, 0}, {4, 4, 4});
     record(goal, "goal");
