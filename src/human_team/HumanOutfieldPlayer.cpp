@@ -522,14 +522,15 @@ Vec3 HumanOutfieldPlayer::ballPosition() const { return theBall->transform().pos
 // --- The buttons ------------------------------------------------------------------------------
 
 // Shoot and tackle share a place, so only one of them shows: shoot with the ball, tackle
-// without it, and tackle only once the last attempt is three seconds old.
+// without it, and tackle only once the last attempt is three seconds old. The buttons only
+// show here (touches reach them in update), so where nothing is drawn there is nothing to do.
 void HumanOutfieldPlayer::onGUI() {
+    if (!gui_ || !gui_->drawn()) return;
     if (!nothingStopsPlay() || !GameManager::shared().playIsLive) return;
     if (hasTheBall()) {
         drawButton(sprintButtonRect, sprintButtonPressed, sprintButton, sprintButtonPressedPicture);
         drawButton(passButtonRect, passButtonPressed, passButton, passButtonPressedPicture);
         drawButton(shootButtonRect, shootButtonPressed, shootButton, shootButtonPressedPicture);
-        afterButtonsWithBall();
     } else if (isControlled()) {
         drawButton(sprintButtonRect, sprintButtonPressed, sprintButton, sprintButtonPressedPicture);
         if (tackleRested()) drawButton(tackleButtonRect, tackleButtonPressed, tackleButton, tackleButtonPressedPicture);

@@ -172,8 +172,6 @@ protected:
     virtual void kickShot() = 0;
     // A ground pass was kicked to a team-mate `distance` away.
     virtual void groundPassKicked(float /*distance*/) {}
-    // On a GUI pass, after the holder's three buttons are drawn.
-    virtual void afterButtonsWithBall() {}
     // The player stops playing on: the controls are off or a set piece takes over.
     virtual void leaveOpenPlay() {}
 
