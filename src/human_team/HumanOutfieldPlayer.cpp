@@ -134,8 +134,8 @@ void HumanOutfieldPlayer::findSceneObjects() {
     joystick_ = stick ? stick->getComponent<platform::TouchJoystick>() : nullptr;
     if (!joystick_) platform::Log::warning("player '" + name + "': no \"Single Joystick\" to steer by");
 
-    clips_ = gameObject().getComponentInChildren<platform::ClipPlayer>();
-    if (!clips_) platform::Log::warning("player '" + name + "': no animated model, so no clips");
+    clips_.setClips(gameObject().getComponentInChildren<platform::ClipPlayer>());
+    if (!clips_.clips()) platform::Log::warning("player '" + name + "': no animated model, so no clips");
 }
 
 // --- Who is controlled ------------------------------------------------------------------------
@@ -459,7 +459,7 @@ void HumanOutfieldPlayer::standOnTheGround() {
 
 // Not aimed: the shot goes where the player faces.
 platform::Sequence HumanOutfieldPlayer::shotSequence() {
-    ShotKick::windUp(clips_, progress);
+    ShotKick::windUp(clips_.clips(), progress);
     co_await platform::waitSeconds(kickDelay);
     if (!theMatchBall) co_return;
     kickShot();
@@ -545,16 +545,15 @@ void HumanOutfieldPlayer::drawButton(platform::Rect rect, bool pressed, const st
 
 // --- Clips ------------------------------------------------------------------------------------
 
-bool HumanOutfieldPlayer::playing(const char* clip) const { return clips_ && clips_->isPlaying(clip); }
+bool HumanOutfieldPlayer::playing(const char* clip) const { return clips_.isPlaying(clip); }
 
 // Playing a clip stops all others; the one already playing goes on where it is.
 void HumanOutfieldPlayer::play(const char* clip) {
-    if (clips_) clips_->play(clip);
+    clips_.play(clip);
 }
 
 void HumanOutfieldPlayer::setRunClipSpeed(float speed) {
-    if (!clips_) return;
-    if (platform::ClipState* run = clips_->state(runClip)) run->setSpeed(speed);
+    if (platform::ClipState* run = clips_.state(runClip)) run->setSpeed(speed);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ball/BallCarrier.h"
+#include "platform/animation/KnownClips.h"
 #include "match/PlayerControls.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/PlacementMemo.h"
@@ -225,7 +226,7 @@ private:
     const platform::Input* input_ = nullptr;
     platform::Gui* gui_ = nullptr;
     platform::TouchJoystick* joystick_ = nullptr;
-    platform::ClipPlayer* clips_ = nullptr;
+    platform::KnownClips clips_;
     platform::Rigidbody* ballBody_ = nullptr;
     // Keyed by the ball's holder.
     mutable platform::PlacementMemo<platform::Transform*, const platform::Transform*> controllable_;
