@@ -264,11 +264,10 @@ void ComputerOutfieldPlayer::runPressingClock() {
 
 void ComputerOutfieldPlayer::moveForward() {
     targetPosition = supportTarget();
-    const Quat facing = facingAlong((targetPosition - transform().position()).normalized());
     if (Vec3::distance(transform().position(), targetPosition) > supportArrival && !heldByTackle()) {
         isMoving = true;
         if (clock().time() - lastTurnTime > secondsBetweenTurns) {
-            turnToward(facing);
+            turnToward(facingAlong((targetPosition - transform().position()).normalized()));
             lastTurnTime = clock().time();
         }
         runForward(rules_.supportSpeedFactor);
