@@ -31,7 +31,7 @@ void Engine::forEachStarted(Behaviour::Hook hook, Fn&& call) {
     bool anyLeft = false;
     for (std::size_t i = 0; i < users.size(); ++i) {
         Behaviour* b = users[i];
-        if (!b->usesHook(hook) || !b->isActiveAndEnabled()) continue;
+        if (!b->usesHook(hook) || !b->enabled() || !b->gameObject().activeInHierarchy()) continue;
         call(*b);
         anyLeft = anyLeft || !b->usesHook(hook);
     }
