@@ -146,8 +146,8 @@ public:
     // Finds the ball, the team, the marker, the joystick and the model; lays out the buttons.
     void start() override;
     void update() override;
-    // The buttons, on every GUI pass of live play: sprint, pass and shoot for the holder of the
-    // ball, sprint and tackle for the controlled player without it.
+    // Draws the buttons on every GUI pass of live play where the GUI is drawn: sprint, pass and
+    // shoot for the holder of the ball, sprint and tackle for the controlled player without it.
     void onGUI() override;
 
 protected:
