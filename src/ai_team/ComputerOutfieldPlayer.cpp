@@ -32,9 +32,9 @@ void ComputerOutfieldPlayer::start() {
     findTheBall();
     takeFormationSlot();
     collectTagged(SceneTags::humanPlayer, opponents);
-    clips_ = gameObject().getComponentInChildren<platform::ClipPlayer>();
+    clips_.setClips(gameObject().getComponentInChildren<platform::ClipPlayer>());
     const std::string& name = gameObject().name();
-    if (!clips_) platform::Log::warning("computer player '" + name + "': no animated model, so no clips");
+    if (!clips_.clips()) platform::Log::warning("computer player '" + name + "': no animated model, so no clips");
     if (!goal) platform::Log::warning("computer player '" + name + "': no goal to attack, so it never carries the ball or shoots");
 }
 
@@ -264,11 +264,10 @@ void ComputerOutfieldPlayer::runPressingClock() {
 
 void ComputerOutfieldPlayer::moveForward() {
     targetPosition = supportTarget();
-    const Quat facing = facingAlong((targetPosition - transform().position()).normalized());
     if (Vec3::distance(transform().position(), targetPosition) > supportArrival && !heldByTackle()) {
         isMoving = true;
         if (clock().time() - lastTurnTime > secondsBetweenTurns) {
-            turnToward(facing);
+            turnToward(facingAlong((targetPosition - transform().position()).normalized()));
             lastTurnTime = clock().time();
         }
         runForward(rules_.supportSpeedFactor);
@@ -400,14 +399,13 @@ void ComputerOutfieldPlayer::playMoveClip(bool keepRunning) {
 }
 
 void ComputerOutfieldPlayer::setBackpedalClipSpeed(float speed) {
-    if (!clips_) return;
-    if (platform::ClipState* backpedal = clips_->state(backpedalClip)) backpedal->setSpeed(speed);
+    if (platform::ClipState* backpedal = clips_.state(backpedalClip)) backpedal->setSpeed(speed);
 }
 
-bool ComputerOutfieldPlayer::playing(const char* clip) const { return clips_ && clips_->isPlaying(clip); }
+bool ComputerOutfieldPlayer::playing(const char* clip) const { return clips_.isPlaying(clip); }
 
 void ComputerOutfieldPlayer::play(const char* clip) {
-    if (clips_) clips_->play(clip);
+    clips_.play(clip);
 }
 
 }  // namespace game

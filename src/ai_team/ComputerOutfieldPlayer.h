@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ai_team/RoleRules.h"
+#include "platform/animation/KnownClips.h"
 #include "match/ClipNames.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/PlacementMemo.h"
@@ -223,7 +224,7 @@ private:
     void play(const char* clip);
 
     const RoleRules& rules_;
-    platform::ClipPlayer* clips_ = nullptr;
+    platform::KnownClips clips_;
     platform::Rigidbody* ballBody_ = nullptr;
     // Keyed by the ball's holder.
     mutable platform::PlacementMemo<platform::Transform*, const platform::Transform*> controllable_;

@@ -28,7 +28,11 @@ void MatchTimeLabel::update() {
 }
 
 void MatchTimeLabel::show() {
-    if (text_ && matchState) text_->setText(format(matchState->gameTime()));
+    if (!text_ || !matchState) return;
+    const std::int32_t seconds = matchState->gameTime();
+    if (seconds == shownSeconds_) return;
+    shownSeconds_ = seconds;
+    text_->setText(format(seconds));
 }
 
 }  // namespace game

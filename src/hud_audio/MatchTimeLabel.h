@@ -32,6 +32,8 @@ private:
     void show();
 
     platform::UiText* text_ = nullptr;
+    // The time last written; the text is written again only when the second changes.
+    std::int32_t shownSeconds_ = -1;
 };
 
 }  // namespace game

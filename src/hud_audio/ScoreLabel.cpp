@@ -30,13 +30,16 @@ void ScoreLabel::refresh() {
     const bool firstHalf = matchState->isFirstHalf();
     const std::int32_t player = matchState->goals(HudTeam::Player);
     const std::int32_t opponent = matchState->goals(HudTeam::Opponent);
+    const Shown now{firstHalf, player, opponent, showsPlayerGoals, showsOpponentGoals};
+    const bool textHolds = shown_ == now;
+    shown_ = now;
     if (showsPlayerGoals && showsOpponentGoals) {
-        text_->setText(firstHalf ? combinedScore(player, opponent) : combinedScore(opponent, player));
+        if (!textHolds) text_->setText(firstHalf ? combinedScore(player, opponent) : combinedScore(opponent, player));
     } else if (showsPlayerGoals) {
-        text_->setText(std::to_string(player));
+        if (!textHolds) text_->setText(std::to_string(player));
         moveAcrossTo(firstHalf ? playerGoalsFirstHalfX : playerGoalsSecondHalfX);
     } else if (showsOpponentGoals) {
-        text_->setText(std::to_string(opponent));
+        if (!textHolds) text_->setText(std::to_string(opponent));
         moveAcrossTo(firstHalf ? opponentGoalsFirstHalfX : opponentGoalsSecondHalfX);
     }
 }

@@ -3,6 +3,7 @@
 #include "platform/core/Behaviour.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -44,6 +45,16 @@ private:
     void moveAcrossTo(float x);
 
     platform::ViewportText* text_ = nullptr;
+    // What the text was last written from; it is written again only when that changes.
+    struct Shown {
+        bool firstHalf = false;
+        std::int32_t playerGoals = 0;
+        std::int32_t opponentGoals = 0;
+        bool showsPlayerGoals = false;
+        bool showsOpponentGoals = false;
+        bool operator==(const Shown&) const = default;
+    };
+    std::optional<Shown> shown_;
 };
 
 }  // namespace game

@@ -134,8 +134,8 @@ void HumanOutfieldPlayer::findSceneObjects() {
     joystick_ = stick ? stick->getComponent<platform::TouchJoystick>() : nullptr;
     if (!joystick_) platform::Log::warning("player '" + name + "': no \"Single Joystick\" to steer by");
 
-    clips_ = gameObject().getComponentInChildren<platform::ClipPlayer>();
-    if (!clips_) platform::Log::warning("player '" + name + "': no animated model, so no clips");
+    clips_.setClips(gameObject().getComponentInChildren<platform::ClipPlayer>());
+    if (!clips_.clips()) platform::Log::warning("player '" + name + "': no animated model, so no clips");
 }
 
 // --- Who is controlled ------------------------------------------------------------------------
@@ -459,7 +459,7 @@ void HumanOutfieldPlayer::standOnTheGround() {
 
 // Not aimed: the shot goes where the player faces.
 platform::Sequence HumanOutfieldPlayer::shotSequence() {
-    ShotKick::windUp(clips_, progress);
+    ShotKick::windUp(clips_.clips(), progress);
     co_await platform::waitSeconds(kickDelay);
     if (!theMatchBall) co_return;
     kickShot();
@@ -522,14 +522,15 @@ Vec3 HumanOutfieldPlayer::ballPosition() const { return theBall->transform().pos
 // --- The buttons ------------------------------------------------------------------------------
 
 // Shoot and tackle share a place, so only one of them shows: shoot with the ball, tackle
-// without it, and tackle only once the last attempt is three seconds old.
+// without it, and tackle only once the last attempt is three seconds old. The buttons only
+// show here (touches reach them in update), so where nothing is drawn there is nothing to do.
 void HumanOutfieldPlayer::onGUI() {
+    if (!gui_ || !gui_->drawn()) return;
     if (!nothingStopsPlay() || !GameManager::shared().playIsLive) return;
     if (hasTheBall()) {
         drawButton(sprintButtonRect, sprintButtonPressed, sprintButton, sprintButtonPressedPicture);
         drawButton(passButtonRect, passButtonPressed, passButton, passButtonPressedPicture);
         drawButton(shootButtonRect, shootButtonPressed, shootButton, shootButtonPressedPicture);
-        afterButtonsWithBall();
     } else if (isControlled()) {
         drawButton(sprintButtonRect, sprintButtonPressed, sprintButton, sprintButtonPressedPicture);
         if (tackleRested()) drawButton(tackleButtonRect, tackleButtonPressed, tackleButton, tackleButtonPressedPicture);
@@ -544,16 +545,15 @@ void HumanOutfieldPlayer::drawButton(platform::Rect rect, bool pressed, const st
 
 // --- Clips ------------------------------------------------------------------------------------
 
-bool HumanOutfieldPlayer::playing(const char* clip) const { return clips_ && clips_->isPlaying(clip); }
+bool HumanOutfieldPlayer::playing(const char* clip) const { return clips_.isPlaying(clip); }
 
 // Playing a clip stops all others; the one already playing goes on where it is.
 void HumanOutfieldPlayer::play(const char* clip) {
-    if (clips_) clips_->play(clip);
+    clips_.play(clip);
 }
 
 void HumanOutfieldPlayer::setRunClipSpeed(float speed) {
-    if (!clips_) return;
-    if (platform::ClipState* run = clips_->state(runClip)) run->setSpeed(speed);
+    if (platform::ClipState* run = clips_.state(runClip)) run->setSpeed(speed);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ball/BallCarrier.h"
+#include "platform/animation/KnownClips.h"
 #include "match/PlayerControls.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/PlacementMemo.h"
@@ -145,8 +146,8 @@ public:
     // Finds the ball, the team, the marker, the joystick and the model; lays out the buttons.
     void start() override;
     void update() override;
-    // The buttons, on every GUI pass of live play: sprint, pass and shoot for the holder of the
-    // ball, sprint and tackle for the controlled player without it.
+    // Draws the buttons on every GUI pass of live play where the GUI is drawn: sprint, pass and
+    // shoot for the holder of the ball, sprint and tackle for the controlled player without it.
     void onGUI() override;
 
 protected:
@@ -172,8 +173,6 @@ protected:
     virtual void kickShot() = 0;
     // A ground pass was kicked to a team-mate `distance` away.
     virtual void groundPassKicked(float /*distance*/) {}
-    // On a GUI pass, after the holder's three buttons are drawn.
-    virtual void afterButtonsWithBall() {}
     // The player stops playing on: the controls are off or a set piece takes over.
     virtual void leaveOpenPlay() {}
 
@@ -227,7 +226,7 @@ private:
     const platform::Input* input_ = nullptr;
     platform::Gui* gui_ = nullptr;
     platform::TouchJoystick* joystick_ = nullptr;
-    platform::ClipPlayer* clips_ = nullptr;
+    platform::KnownClips clips_;
     platform::Rigidbody* ballBody_ = nullptr;
     // Keyed by the ball's holder.
     mutable platform::PlacementMemo<platform::Transform*, const platform::Transform*> controllable_;

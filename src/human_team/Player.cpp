@@ -70,12 +70,16 @@ platform::Sequence Player::loftedPassSequence() {
 
 // --- The shot-power meter ---------------------------------------------------------------------
 
-void Player::afterButtonsWithBall() { runShotPowerMeter(); }
+// Once a frame, last of what the holder's frame decides, by the frame's real time, so the feel
+// of a hold is the same at any frame rate and with any number of touch passes, drawn or not.
+// The meter belongs to the on-screen controls: it runs where they show (a GUI, live play,
+// nothing stopping it), and only for the holder of the ball.
+void Player::lateUpdate() {
+    if (!gui() || !nothingStopsPlay() || !GameManager::shared().playIsLive || !hasTheBall()) return;
+    runShotPowerMeter();
+}
 
-// Runs once a frame, in the repaint pass, by the frame's real time, so the feel of a hold is
-// the same at any frame rate and with any number of touch passes.
 void Player::runShotPowerMeter() {
-    if (gui()->currentEventType() != platform::GuiEventType::Repaint) return;
     const float seconds = clock().unscaledDeltaTime();
     if (shootButtonPressed)
         chargeShotPower(seconds);

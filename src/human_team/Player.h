@@ -44,6 +44,8 @@ public:
     void shootBall(float power);
 
     void start() override;
+    // Charges or drains the shot-power meter.
+    void lateUpdate() override;
 
 protected:
     // After the match is over every player's home is one fixed point.
@@ -54,7 +56,6 @@ protected:
     bool runsAtTheBall(const GameManager& match) const override;
     // With the meter's power, read at the kick, after the meter has drained for the wait.
     void kickShot() override;
-    void afterButtonsWithBall() override;
 
 private:
     void runShotPowerMeter();

@@ -11,8 +11,12 @@ SceneObjectRef::SceneObjectRef(platform::GameObject* object)
 platform::GameObject* SceneObjectRef::get() const {
     if (!object_) return nullptr;
     // Only objects the engine still holds are looked at, never the remembered pointer itself.
-    platform::GameObject* live = engine_->objectWithSerial(serial_);
-    return live == object_ && !live->isDestroyed() ? live : nullptr;
+    const std::uint64_t version = engine_->structureVersion();
+    if (version != foundAtVersion_) {
+        if (engine_->objectWithSerial(serial_) != object_) return nullptr;
+        foundAtVersion_ = version;
+    }
+    return object_->isDestroyed() ? nullptr : object_;
 }
 
 }  // namespace game

@@ -29,6 +29,9 @@ private:
     platform::Engine* engine_ = nullptr;
     // Told apart from a new object that happens to be made at the same address.
     std::uint64_t serial_ = 0;
+    // The engine's structure version when the object was last found among the live ones:
+    // until it changes, no object has been freed, so the object is still there.
+    mutable std::uint64_t foundAtVersion_ = 0;
 };
 
 }  // namespace game

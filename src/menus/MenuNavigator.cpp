@@ -47,8 +47,13 @@ void MenuNavigator::start() {
 
 platform::UiButton* MenuNavigator::selectedControl() const {
     if (!gui_) return nullptr;
-    platform::UiElement* selected = gui_->ui().selected();
-    const auto reachable = reachableControls();
+    std::vector<platform::UiButton*> reachable;
+    collectReachableControls(panelUp(), reachable);
+    return selectedAmong(reachable);
+}
+
+platform::UiButton* MenuNavigator::selectedAmong(const std::vector<platform::UiButton*>& reachable) const {
+    const platform::UiElement* selected = gui_->ui().selected();
     for (platform::UiButton* control : reachable)
         if (control == selected) return control;
     return nullptr;
@@ -60,20 +65,22 @@ const platform::GameObject* MenuNavigator::panelUp() const {
     return nullptr;
 }
 
-std::vector<platform::UiButton*> MenuNavigator::reachableControls() const {
-    const platform::GameObject* panel = panelUp();
-    std::vector<platform::UiButton*> reachable;
+void MenuNavigator::collectReachableControls(const platform::GameObject* panel,
+                                             std::vector<platform::UiButton*>& reachable) const {
+    reachable.clear();
     for (platform::UiButton* control : controls)
         if (canBePressed(control) && (!panel || isUnder(control->gameObject(), *panel))) reachable.push_back(control);
-    return reachable;
 }
 
-// The keys are not the screen's while a full-screen advert covers it.
+// The keys are not the screen's while a full-screen advert covers it. Selecting and tinting
+// show or hide nothing, so the panel up and the reachable controls hold for the whole frame.
 void MenuNavigator::update() {
     auto* input = engine().system<platform::Input>();
     if (!input || !gui_ || AdvertService::gameIsCovered()) return;
-    const std::vector<platform::UiButton*> reachable = reachableControls();
-    platform::UiButton* current = selectedControl();
+    const platform::GameObject* panel = panelUp();
+    collectReachableControls(panel, reachable_);
+    const std::vector<platform::UiButton*>& reachable = reachable_;
+    platform::UiButton* current = selectedAmong(reachable);
     if (!current && !reachable.empty()) select(current = reachable.front());
 
     std::optional<Direction> direction;
@@ -84,8 +91,8 @@ void MenuNavigator::update() {
     if (direction && current)
         if (platform::UiButton* next = nearestFrom(*current, *direction, reachable)) select(current = next);
 
-    showSelection();
-    if (const platform::GameObject* panel = panelUp(); panel != lastPanelUp_) {
+    showSelection(selectedAmong(reachable));
+    if (panel != lastPanelUp_) {
         lastPanelUp_ = panel;
         panelUpSince_ = clock().unscaledTime();
     }
@@ -125,8 +132,7 @@ Rect MenuNavigator::screenRectOf(const platform::UiButton& control) const {
 
 void MenuNavigator::select(platform::UiButton* control) { gui_->ui().setSelected(control); }
 
-void MenuNavigator::showSelection() {
-    platform::UiButton* selected = selectedControl();
+void MenuNavigator::showSelection(const platform::UiButton* selected) {
     for (std::size_t i = 0; i < controls.size() && i < ownTints_.size(); ++i) {
         platform::UiImage* image = controls[i] ? controls[i]->image() : nullptr;
         if (!image) continue;

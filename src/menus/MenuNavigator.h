@@ -47,16 +47,20 @@ private:
 
     // The panel that holds the selection now, or none.
     const platform::GameObject* panelUp() const;
-    std::vector<platform::UiButton*> reachableControls() const;
+    // The controls that can be pressed now, with the panel up (if any) holding the selection.
+    void collectReachableControls(const platform::GameObject* panel, std::vector<platform::UiButton*>& reachable) const;
+    platform::UiButton* selectedAmong(const std::vector<platform::UiButton*>& reachable) const;
     platform::UiButton* nearestFrom(const platform::UiButton& from, Direction direction,
                                     const std::vector<platform::UiButton*>& candidates) const;
     platform::Rect screenRectOf(const platform::UiButton& control) const;
     void select(platform::UiButton* control);
-    void showSelection();
+    void showSelection(const platform::UiButton* selected);
 
     platform::Gui* gui_ = nullptr;
     // Each control's own tint, which the selection look replaces for a while.
     std::vector<platform::Color> ownTints_;
+    // Kept between frames so that a frame allocates nothing.
+    std::vector<platform::UiButton*> reachable_;
     const platform::GameObject* lastPanelUp_ = nullptr;
     float panelUpSince_ = 0;
 };

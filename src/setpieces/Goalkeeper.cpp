@@ -23,11 +23,11 @@ void Goalkeeper::start() {
     homeRotation = transform().rotation();
     theBall = engine().findWithTag(SceneTags::matchBall);
     matchBall = theBall ? theBall->getComponent<MatchBall>() : nullptr;
-    clips_ = gameObject().getComponentInChildren<platform::ClipPlayer>();
+    clips_.setClips(gameObject().getComponentInChildren<platform::ClipPlayer>());
     const std::string& name = gameObject().name();
     if (!matchBall) platform::Log::error("keeper '" + name + "': no ball tagged \"MatchBall\"; it only stands");
     if (!hand) platform::Log::error("keeper '" + name + "': no hand to catch with; it only stands");
-    if (!clips_) platform::Log::warning("keeper '" + name + "': no animated model, so no clips");
+    if (!clips_.clips()) platform::Log::warning("keeper '" + name + "': no animated model, so no clips");
 }
 
 bool Goalkeeper::holdsTheBall() const { return matchBall && hand && matchBall->ownerPlayer == hand; }
@@ -189,10 +189,10 @@ float Goalkeeper::sideOffset() const {
     return transform().forward().x >= 0 ? dz : -dz;
 }
 
-bool Goalkeeper::playing(const char* clip) const { return clips_ && clips_->isPlaying(clip); }
+bool Goalkeeper::playing(const char* clip) const { return clips_.isPlaying(clip); }
 
 void Goalkeeper::play(const char* clip) {
-    if (clips_) clips_->play(clip);
+    clips_.play(clip);
 }
 
 bool Goalkeeper::diving() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "match/ClipNames.h"
+#include "platform/animation/KnownClips.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Quat.h"
 #include "platform/core/Vec3.h"
@@ -103,7 +104,7 @@ private:
     bool diving() const;
 
     const GoalkeeperRules& rules_;
-    platform::ClipPlayer* clips_ = nullptr;
+    platform::KnownClips clips_;
 };
 
 }  // namespace game

@@ -43,15 +43,20 @@ TEST_F(ShotPowerMeterTest, EachSegmentLightsInsideItsOpenBand) {
     }
 }
 
-// The same hold gives the same power at any frame rate, and a finger dragged on the pitch,
-// which adds a GUI pass to every frame, changes nothing.
+// The same hold gives the same power at any frame rate, and neither a finger dragged on the
+// pitch, which adds a GUI pass to every frame, nor a GUI that draws nothing (headless, without
+// Layout and Repaint passes) changes anything.
 TEST_F(ShotPowerMeterTest, TheMeterChargesAndDrainsByTheSecondAtAnyFrameRate) {
     struct Case {
         int framesPerSecond;
         bool fingerOnThePitch;
+        bool drawn;
     };
-    for (const Case c : {Case{20, false}, Case{60, false}, Case{144, false}, Case{60, true}, Case{144, true}}) {
-        SCOPED_TRACE(testing::Message() << c.framesPerSecond << " fps" << (c.fingerOnThePitch ? ", dragging" : ""));
+    for (const Case c : {Case{20, false, true}, Case{60, false, true}, Case{144, false, true}, Case{60, true, true},
+                         Case{144, true, true}, Case{20, false, false}, Case{60, false, false}, Case{144, true, false}}) {
+        SCOPED_TRACE(testing::Message() << c.framesPerSecond << " fps" << (c.fingerOnThePitch ? ", dragging" : "")
+                                        << (c.drawn ? "" : ", drawing nothing"));
+        gui.setDrawn(c.drawn);
         player.shotPower = Player::restingShotPower;
         if (c.fingerOnThePitch) pressOnThePitch(1);
         int dragged = 0;

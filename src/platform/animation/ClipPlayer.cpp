@@ -64,16 +64,14 @@ int ClipPlayer::knownIndexOf(std::string_view name) const {
     return index;
 }
 
-ClipState* ClipPlayer::state(std::string_view name) {
-    const int index = knownIndexOf(name);
-    return index == none ? nullptr : &states_[index];
-}
+ClipState* ClipPlayer::state(std::string_view name) { return stateAt(knownIndexOf(name)); }
 
-void ClipPlayer::play(std::string_view name) {
-    const int index = knownIndexOf(name);
-    if (index == none) return;
+void ClipPlayer::play(std::string_view name) { playAt(knownIndexOf(name)); }
+
+void ClipPlayer::playAt(int place) {
+    if (place == none) return;
     queue_.clear();
-    if (playing_ != index) startPlaying(index);
+    if (playing_ != place) startPlaying(place);
 }
 
 void ClipPlayer::playQueued(std::string_view name) {
@@ -101,10 +99,7 @@ void ClipPlayer::stop(std::string_view name) {
         states_[index].rewind();
 }
 
-bool ClipPlayer::isPlaying(std::string_view name) const {
-    const int index = knownIndexOf(name);
-    return index != none && playing_ == index;
-}
+bool ClipPlayer::isPlaying(std::string_view name) const { return isPlayingAt(knownIndexOf(name)); }
 
 void ClipPlayer::startPlaying(int index) {
     stopPlaying();

@@ -52,6 +52,15 @@ public:
     bool isPlaying(std::string_view name) const;
     bool isPlaying() const { return playing_ != none; }
 
+    // The same by a clip's place among the model's clips, for callers that ask about the same
+    // clips many times a frame (KnownClips). A clip keeps its place while the model lives; a
+    // name the model lacks has none, and is logged once like any other.
+    static constexpr int none = -1;
+    int placeOf(std::string_view name) const { return knownIndexOf(name); }
+    ClipState* stateAt(int place) { return place == none ? nullptr : &states_[static_cast<std::size_t>(place)]; }
+    void playAt(int place);
+    bool isPlayingAt(int place) const { return place != none && playing_ == place; }
+
     void awake() override;
     void lateUpdate() override;
     // Poses the model as one of its clips shows at that clip's time, playing nothing: for
@@ -66,8 +75,6 @@ private:
         std::vector<Transform*> parts;
         std::vector<std::size_t> taggedTracks;
     };
-
-    static constexpr int none = -1;
 
     int indexOf(std::string_view name) const;
     // indexOf, logging a name the model lacks the first time it is asked for.

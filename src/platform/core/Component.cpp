@@ -4,10 +4,6 @@
 
 namespace platform {
 
-Transform& Component::transform() const { return owner_->transform(); }
-
-Engine& Component::engine() const { return owner_->engine(); }
-
 void Component::setEnabled(bool on) {
     if (on == enabled_) return;
     enabled_ = on;

@@ -15,8 +15,8 @@ public:
     virtual ~Component() = default;
 
     GameObject& gameObject() const { return *owner_; }
-    Transform& transform() const;
-    Engine& engine() const;
+    Transform& transform() const { return *transform_; }
+    Engine& engine() const { return *engine_; }
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool on);
@@ -34,6 +34,10 @@ protected:
 private:
     friend class GameObject;
     GameObject* owner_ = nullptr;
+    // The owner's node and engine, which behaviours ask for all the time: kept here to be
+    // read without a call.
+    Transform* transform_ = nullptr;
+    Engine* engine_ = nullptr;
     bool enabled_ = true;
 };
 

@@ -31,7 +31,7 @@ void Engine::forEachStarted(Behaviour::Hook hook, Fn&& call) {
     bool anyLeft = false;
     for (std::size_t i = 0; i < users.size(); ++i) {
         Behaviour* b = users[i];
-        if (!b->usesHook(hook) || !b->isActiveAndEnabled()) continue;
+        if (!b->usesHook(hook) || !b->enabled() || !b->gameObject().activeInHierarchy()) continue;
         call(*b);
         anyLeft = anyLeft || !b->usesHook(hook);
     }
@@ -163,7 +163,7 @@ void Engine::awakeOne(Behaviour& b) {
 }
 
 void Engine::awakePending() {
-    if (pendingAwake_.empty()) return;
+    if (pendingAwake_.empty() || AwakeLook{structureVersion_, activationVersion_} == lastAwakeLook_) return;
     // Awake may create objects, whose behaviours join the list and awake in this same call.
     for (std::size_t i = 0; i < pendingAwake_.size(); ++i) {
         Behaviour* b = pendingAwake_[i];
@@ -176,6 +176,7 @@ void Engine::awakePending() {
         }
     }
     std::erase(pendingAwake_, nullptr);
+    lastAwakeLook_ = {structureVersion_, activationVersion_};
 }
 
 void Engine::awakePendingOf(GameObject& object) {

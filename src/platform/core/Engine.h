@@ -213,6 +213,14 @@ private:
         bool operator==(const StartLook&) const = default;
     };
     StartLook lastStartLook_;
+    // The structure and activation versions after the last look for behaviours to awake:
+    // those left waiting lie on hidden objects, and can awake only once something is shown,
+    // given another parent or made.
+    struct AwakeLook {
+        std::uint64_t structure = 0, activation = 0;
+        bool operator==(const AwakeLook&) const = default;
+    };
+    AwakeLook lastAwakeLook_;
     bool anyDestroyed_ = false;
     bool quitRequested_ = false;
 };

@@ -55,6 +55,8 @@ void GameObject::forgetFoundComponents() const {
 
 void GameObject::attach(std::unique_ptr<Component> component) {
     component->owner_ = this;
+    component->transform_ = &transform_;
+    component->engine_ = engine_;
     engine_->componentAdded();
     forgetFoundComponents();
     Component& c = *component;

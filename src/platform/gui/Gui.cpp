@@ -65,7 +65,7 @@ void Gui::render() {
         viewport_.draw(drawList_, screen());
         ui_.draw(drawList_, screen());
     }
-    runPass({GuiEventType::Repaint, {}, GuiEvent::noFinger});
+    if (drawn_) runPass({GuiEventType::Repaint, {}, GuiEvent::noFinger});
     current_ = {};
 }
 

@@ -33,8 +33,9 @@ struct TouchEvent;
 // lies above the viewport layer): selection, pointer listeners, button clicks.
 //
 // In the render phase come the GUI passes, each a call of every started, enabled
-// behaviour's onGUI: one Layout pass (only where the GUI is drawn, see setDrawn), then one
-// pass per touch event of the frame in the order they happened, then one Repaint pass. Only
+// behaviour's onGUI: one Layout pass, then one pass per touch event of the frame in the
+// order they happened, then one Repaint pass (Layout and Repaint only where the GUI is
+// drawn, see setDrawn). Only
 // the Repaint pass draws; only touch passes click buttons. Before the Repaint pass the draw list is refilled, in this order:
 // viewport elements by depth, then the UI canvases by sort order, then what the Repaint
 // pass draws, in call order. GUI coordinates are screen pixels, origin top-left, y down;
@@ -68,11 +69,11 @@ public:
     const DrawList& drawList() const { return drawList_; }
     // Whether anything reads the draw list: on at first, for the renderer and for tests of
     // what the GUI draws. A headless game has nothing to draw for, and with it off the GUI
-    // skips what only draws: the Layout pass, the retained UI's and the viewport layer's
-    // draws and every immediate-mode draw call, so the draw list stays empty. The touch
-    // passes and the Repaint pass still run, as the game acts in them (buttons click in touch
-    // passes, the shot-power meter charges in Repaint), and so does the stick pictures'
-    // following of their joysticks, where touches land.
+    // skips what only draws: the Layout and Repaint passes, the retained UI's and the
+    // viewport layer's draws and every immediate-mode draw call, so the draw list stays
+    // empty. The touch passes still run, as buttons click in them, and so does the stick
+    // pictures' following of their joysticks, where touches land. So a behaviour acts in
+    // touch passes only, never in Layout or Repaint.
     bool drawn() const { return drawn_; }
     void setDrawn(bool drawn) { drawn_ = drawn; }
 

@@ -37,6 +37,28 @@ TEST_F(GuiPassTest, EachFrameRunsLayoutThenOnePassPerTouchEventThenRepaint) {
     EXPECT_EQ(gui.currentEventType(), T::None);
 }
 
+// Headless, nothing reads what Layout and Repaint would draw; buttons still click in touch passes.
+TEST_F(GuiPassTest, WhereNothingIsDrawnOnlyTheTouchPassesRun) {
+    using T = GuiEventType;
+    gui.setDrawn(false);
+    bool clicked = false;
+    probe.drawn = [&](Gui& g) {
+        g.label({0, 0, 100, 20}, "1st Half");
+        clicked = clicked || g.button({0, 0, 100, 100}, "Pass");
+    };
+    step();  // the probe starts
+    EXPECT_TRUE(passesOfNextFrame().empty());
+
+    input.pressTouch(0, touchAt({10, 10}));
+    EXPECT_EQ(passesOfNextFrame(), (std::vector<T>{T::TouchDown}));
+    EXPECT_TRUE(passesOfNextFrame().empty());
+    input.releaseTouch(0);
+    EXPECT_EQ(passesOfNextFrame(), (std::vector<T>{T::TouchUp}));
+    EXPECT_TRUE(clicked);
+    EXPECT_TRUE(drawn().empty());
+    EXPECT_EQ(gui.currentEventType(), T::None);
+}
+
 TEST_F(GuiPassTest, TouchPassesCarryTheFingerInGuiCoordinates) {
     step();
     input.pressTouch(4, {100, 700});
