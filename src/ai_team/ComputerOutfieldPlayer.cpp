@@ -391,7 +391,7 @@ bool ComputerOutfieldPlayer::heldByTackle() const { return rules_.tackleHoldsMov
 
 void ComputerOutfieldPlayer::playMoveClip(bool keepRunning) {
     if (rules_.moveClips == RoleRules::MoveClips::RunOrIdle)
-        play(isMoving ? runClip : idleClip);
+        play(isMoving ? platform::ClipName(runClip) : platform::ClipName(idleClip));
     else if (!keepRunning)
         play(idleClip);
     else if (!playing(runClip) && !playing(shotClip) && !playing(tackleClip))
@@ -402,9 +402,9 @@ void ComputerOutfieldPlayer::setBackpedalClipSpeed(float speed) {
     if (platform::ClipState* backpedal = clips_.state(backpedalClip)) backpedal->setSpeed(speed);
 }
 
-bool ComputerOutfieldPlayer::playing(const char* clip) const { return clips_.isPlaying(clip); }
+bool ComputerOutfieldPlayer::playing(platform::ClipName clip) const { return clips_.isPlaying(clip); }
 
-void ComputerOutfieldPlayer::play(const char* clip) {
+void ComputerOutfieldPlayer::play(platform::ClipName clip) {
     clips_.play(clip);
 }
 

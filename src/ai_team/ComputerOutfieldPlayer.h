@@ -219,9 +219,9 @@ private:
     // (negative lifts) and drives it along its new forward direction.
     void kickAlongFacing(float pitchChange, float impulse);
 
-    bool playing(const char* clip) const;
+    bool playing(platform::ClipName clip) const;
     // Stops every other clip; a clip that is already playing goes on.
-    void play(const char* clip);
+    void play(platform::ClipName clip);
 
     const RoleRules& rules_;
     platform::KnownClips clips_;

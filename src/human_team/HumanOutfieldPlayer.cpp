@@ -388,7 +388,7 @@ void HumanOutfieldPlayer::moveForward() {
         isMoving = false;
         turnToward(ballPosition());
     }
-    play(isMoving ? runClip : idleClip);
+    play(isMoving ? platform::ClipName(runClip) : platform::ClipName(idleClip));
 }
 
 // A new point is taken only once the old one is reached, and then only when the ball has
@@ -545,10 +545,10 @@ void HumanOutfieldPlayer::drawButton(platform::Rect rect, bool pressed, const st
 
 // --- Clips ------------------------------------------------------------------------------------
 
-bool HumanOutfieldPlayer::playing(const char* clip) const { return clips_.isPlaying(clip); }
+bool HumanOutfieldPlayer::playing(platform::ClipName clip) const { return clips_.isPlaying(clip); }
 
 // Playing a clip stops all others; the one already playing goes on where it is.
-void HumanOutfieldPlayer::play(const char* clip) {
+void HumanOutfieldPlayer::play(platform::ClipName clip) {
     clips_.play(clip);
 }
 

@@ -181,8 +181,8 @@ protected:
     Receiver chooseReceiver() const;
     void orientBall(platform::Vec3 eulerDegrees);
     void kickBall(platform::Vec3 impulse);
-    bool playing(const char* clip) const;
-    void play(const char* clip);
+    bool playing(platform::ClipName clip) const;
+    void play(platform::ClipName clip);
     platform::Gui* gui() const { return gui_; }
 
 private:

@@ -81,6 +81,16 @@ bool Goalkeeper::shouldDive(float distance) const {
     return distance <= rules_.diveReach && !holdsTheBall() && (rules_.divesAtAnyBall || matchBall->isKicked);
 }
 
+namespace {
+
+platform::ClipName diveClip(bool high, bool right) {
+    using Clips = GoalkeeperClipNames;
+    if (right) return high ? platform::ClipName(Clips::highDiveRight) : platform::ClipName(Clips::lowDiveRight);
+    return high ? platform::ClipName(Clips::highDiveLeft) : platform::ClipName(Clips::lowDiveLeft);
+}
+
+}  // namespace
+
 // A dive already under way is never cut by another, but the keeper slides the way this
 // frame's ball says.
 void Goalkeeper::dive(float distance) {
@@ -88,11 +98,9 @@ void Goalkeeper::dive(float distance) {
     const float offset = high ? rules_.highDiveOffset : rules_.lowDiveOffset;
     const float speed = high ? rules_.highDiveSpeed : rules_.lowDiveSpeed;
     const float dz = sideOffset();
-    const char* clip = nullptr;
-    if (dz < -offset) clip = high ? Clips::highDiveLeft : Clips::lowDiveLeft;
-    if (dz > offset) clip = high ? Clips::highDiveRight : Clips::lowDiveRight;
-    if (clip) {
-        if (!diving()) play(clip);
+    const bool right = dz > offset;
+    if (right || dz < -offset) {
+        if (!diving()) play(diveClip(high, right));
         slideSideways(dz < 0 ? -speed : speed);
     }
     if (distance <= rules_.catchReachAfterDive && mayCatchAgain()) catchTheBall();
@@ -189,9 +197,9 @@ float Goalkeeper::sideOffset() const {
     return transform().forward().x >= 0 ? dz : -dz;
 }
 
-bool Goalkeeper::playing(const char* clip) const { return clips_.isPlaying(clip); }
+bool Goalkeeper::playing(platform::ClipName clip) const { return clips_.isPlaying(clip); }
 
-void Goalkeeper::play(const char* clip) {
+void Goalkeeper::play(platform::ClipName clip) {
     clips_.play(clip);
 }
 

@@ -98,9 +98,9 @@ private:
     // How far the ball is to the keeper's right (below 0: to its left): keeper z minus ball z
     // while the keeper faces +x (its right is -z), the other way round while it faces -x.
     float sideOffset() const;
-    bool playing(const char* clip) const;
+    bool playing(platform::ClipName clip) const;
     // Stops every other clip; a clip that is already playing goes on.
-    void play(const char* clip);
+    void play(platform::ClipName clip);
     bool diving() const;
 
     const GoalkeeperRules& rules_;

@@ -8,28 +8,40 @@ namespace platform {
 class ClipPlayer;
 class ClipState;
 
-// The clips a behaviour plays on its model by a few names that are string constants, asked
-// about many times a frame: each name is looked up on the model until the model has it, then
-// known by its place, the constants told apart by where their characters lie. Without a model
-// nothing plays and every question answers no.
+// A clip's name as a string constant of the code that plays it. Known clips are told apart by
+// where the name's characters lie, which only a constant keeps for good: a name made at run
+// time (whose characters another name may take later) does not compile.
+class ClipName {
+public:
+    consteval ClipName(const char* text) : text_(text) {}
+    const char* text() const { return text_; }
+    bool operator==(const ClipName&) const = default;
+
+private:
+    const char* text_;
+};
+
+// The clips a behaviour plays on its model by a few names, asked about many times a frame:
+// each name is looked up on the model until the model has it, then known by its place.
+// Without a model nothing plays and every question answers no.
 class KnownClips {
 public:
     void setClips(ClipPlayer* clips);
     ClipPlayer* clips() const { return clips_; }
 
-    bool isPlaying(const char* name) const;
-    void play(const char* name);
-    ClipState* state(const char* name);
+    bool isPlaying(ClipName name) const;
+    void play(ClipName name);
+    ClipState* state(ClipName name);
 
 private:
     struct Known {
-        const char* name = nullptr;
+        ClipName name{""};
         int place = 0;
     };
     // More than any behaviour plays by name.
     static constexpr std::size_t kept = 12;
 
-    int placeOf(const char* name) const;
+    int placeOf(ClipName name) const;
 
     ClipPlayer* clips_ = nullptr;
     mutable std::array<Known, kept> known_{};
