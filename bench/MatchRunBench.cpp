@@ -80,27 +80,18 @@ void BM_StartUpToFirstMatchFrameHeadless(benchmark::State& state) {
 BENCHMARK(BM_StartUpToFirstMatchFrameHeadless)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 // A whole demo match as `--headless --demo --seed 1` plays it, both halves and the scene
-// build between them; the start-up before the first frame is measured on its own in the
-// same run and taken out of the speed.
+// build between them. The demo times its start-up (to the end of its first frame) apart from
+// the frames after it, in the same run, and the speed is of those frames.
 void BM_WholeDemoMatchHeadless(benchmark::State& state) {
-    double startUp = 0;
-    {
-        Engine engine;
-        startUp = startUpSeconds(engine);
-    }
-    long frames = 0;
-    double wall = 0;
+    app::DemoRunner::Result result;
     for (auto _ : state) {
         startRun();
         const auto started = std::chrono::steady_clock::now();
-        app::DemoRunner::Result result = app::DemoRunner(benchOptions()).play();
-        wall = secondsSince(started);
-        frames = result.frames;
-        state.SetIterationTime(wall);
+        result = app::DemoRunner(benchOptions()).play();
+        state.SetIterationTime(secondsSince(started));
     }
-    const double simulated = static_cast<double>(frames) * frameSeconds;
-    state.counters["start-up ms"] = startUp * 1000;
-    state.counters["simulated s per s"] = simulated / (wall - startUp);
+    state.counters["start-up ms"] = result.startUpSeconds * 1000;
+    state.counters["simulated s per s"] = result.simulatedSecondsPerSecond;
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["peak MB"] = static_cast<double>(usage.ru_maxrss) / 1024;

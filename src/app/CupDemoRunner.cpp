@@ -4,6 +4,7 @@
 #include "app/GameSystems.h"
 #include "app/MatchReport.h"
 #include "app/MenuPilot.h"
+#include "app/RunSpeed.h"
 #include "match/GameManager.h"
 #include "match/SceneNames.h"
 #include "menus/CupFixtures.h"
@@ -12,7 +13,6 @@
 #include "platform/store/SettingsStore.h"
 #include "platform/window/DesktopControls.h"
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -71,6 +71,7 @@ bool shown(const Engine& engine, const char* objectName) { return engine.find(ob
 
 CupDemoRunner::Result CupDemoRunner::play() {
     Result result;
+    RunSpeed speed;
     DemoFolder folder(options_.dataDir);
     if (folder.path().empty()) {
         result.report.push_back("touchline: there is no temporary folder to keep the demo's cup in");
@@ -97,7 +98,6 @@ CupDemoRunner::Result CupDemoRunner::play() {
     int wait = 0;
     loadFirstScene(engine, SceneNames::startUp);
 
-    const auto started = std::chrono::steady_clock::now();
     auto tap = [&](const char* action) {
         if (pilot.tap(action)) wait = framesAfterTap;
     };
@@ -158,9 +158,10 @@ CupDemoRunner::Result CupDemoRunner::play() {
         }
         engine.step(frameSeconds);
         ++result.frames;
+        speed.frameDone(result.frames);
     }
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    result.simulatedSecondsPerSecond = wall > 0 ? static_cast<double>(result.frames) * frameSeconds / wall : 0.0;
+    result.simulatedSecondsPerSecond = speed.simulatedSecondsPerSecond(frameSeconds);
+    result.startUpSeconds = speed.startUpSeconds();
 
     std::string message = store.getString("message");
     for (char& c : message)
@@ -175,7 +176,8 @@ CupDemoRunner::Result CupDemoRunner::play() {
 int CupDemoRunner::run() {
     Result result = play();
     for (const std::string& line : result.report) std::printf("%s\n", line.c_str());
-    std::printf("frames %ld, %.0f simulated seconds per second\n", result.frames, result.simulatedSecondsPerSecond);
+    std::printf("frames %ld, %.0f simulated seconds per second after a start-up of %.2f s\n", result.frames,
+                result.simulatedSecondsPerSecond, result.startUpSeconds);
     return result.finished ? 0 : 1;
 }
 

@@ -22,7 +22,9 @@ public:
         bool finished = false;
         int matches = 0;
         long frames = 0;
+        // Of the frames after the first; the start-up to the end of the first frame apart.
         double simulatedSecondsPerSecond = 0;
+        double startUpSeconds = 0;
     };
 
     explicit CupDemoRunner(const AppOptions& options) : options_(options) {}

@@ -4,6 +4,7 @@
 #include "app/GameSystems.h"
 #include "app/MatchReport.h"
 #include "app/MenuPilot.h"
+#include "app/RunSpeed.h"
 #include "content/scenes/KitDressing.h"
 #include "content/scenes/MatchSceneBuilder.h"
 #include "content/teams/TeamTable.h"
@@ -12,7 +13,6 @@
 #include "platform/core/Engine.h"
 #include "platform/window/DesktopControls.h"
 
-#include <chrono>
 #include <cstdio>
 
 namespace app {
@@ -37,6 +37,7 @@ void pickTeams(game::GameManager& match) {
 
 DemoRunner::Result DemoRunner::play() {
     Result result;
+    RunSpeed speed;
     Engine engine;
     engine.random().seed(options_.seed.value_or(defaultSeed));
     std::string error;
@@ -52,12 +53,12 @@ DemoRunner::Result DemoRunner::play() {
     report.startHalf(true);
     loadFirstScene(engine, content::MatchSceneBuilder::name);
 
-    const auto started = std::chrono::steady_clock::now();
     bool secondHalf = false;
     while (!result.finished && result.frames < frameLimit) {
         autopilot.drive();
         engine.step(frameSeconds);
         ++result.frames;
+        speed.frameDone(result.frames);
         report.watch(match);
         // The game stands still under an advert; its dialogs are tapped once it is closed.
         if (pilot.getPastAdverts()) continue;
@@ -71,8 +72,8 @@ DemoRunner::Result DemoRunner::play() {
             result.finished = true;
         }
     }
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    result.simulatedSecondsPerSecond = wall > 0 ? static_cast<double>(result.frames) * frameSeconds / wall : 0.0;
+    result.simulatedSecondsPerSecond = speed.simulatedSecondsPerSecond(frameSeconds);
+    result.startUpSeconds = speed.startUpSeconds();
 
     result.report.push_back("Touchline Cup, quick match: " + match.playerTeamName + " v " + match.opponentTeamName);
     const std::vector<std::string> events = report.eventLines();
@@ -92,7 +93,8 @@ DemoRunner::Result DemoRunner::play() {
 int DemoRunner::run() {
     Result result = play();
     for (const std::string& line : result.report) std::printf("%s\n", line.c_str());
-    std::printf("frames %ld, %.0f simulated seconds per second\n", result.frames, result.simulatedSecondsPerSecond);
+    std::printf("frames %ld, %.0f simulated seconds per second after a start-up of %.2f s\n", result.frames,
+                result.simulatedSecondsPerSecond, result.startUpSeconds);
     return result.finished ? 0 : 1;
 }
 

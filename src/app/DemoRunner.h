@@ -20,7 +20,9 @@ public:
         MatchStatistics statistics;
         bool finished = false;
         long frames = 0;
+        // Of the frames after the first; the start-up to the end of the first frame apart.
         double simulatedSecondsPerSecond = 0;
+        double startUpSeconds = 0;
     };
 
     explicit DemoRunner(const AppOptions& options) : options_(options) {}
