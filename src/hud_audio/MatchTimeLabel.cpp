@@ -6,14 +6,28 @@
 #include "platform/gui/UiText.h"
 
 #include <array>
-#include <cstdio>
+#include <charconv>
 
 namespace game {
 
+namespace {
+
+// Two digits at least, as "%02d" writes them; the clock is written in every frame of a
+// match, where a formatted print costs ten times as much.
+char* writeAtLeastTwoDigits(char* at, char* end, std::int32_t value) {
+    if (value >= 0 && value < 10) *at++ = '0';
+    return std::to_chars(at, end, value).ptr;
+}
+
+}  // namespace
+
 std::string MatchTimeLabel::format(std::int32_t gameSeconds) {
-    std::array<char, 16> text{};
-    std::snprintf(text.data(), text.size(), "%02d:%02d", gameSeconds / 60, gameSeconds % 60);
-    return text.data();
+    std::array<char, 32> text{};
+    char* const end = text.data() + text.size();
+    char* at = writeAtLeastTwoDigits(text.data(), end, gameSeconds / 60);
+    *at++ = ':';
+    at = writeAtLeastTwoDigits(at, end, gameSeconds % 60);
+    return std::string(text.data(), at);
 }
 
 void MatchTimeLabel::start() {
