@@ -55,6 +55,29 @@ protected:
         return {p[i], p[i + 1], p[i + 2]};
     }
 
+    // A white floor 10 cm thick whose top is at y 0, 40 units across.
+    void placeGround() {
+        GameObject& ground = engine.createObject("ground");
+        ground.transform().setLocalScale({40, 0.1f, 40});
+        ground.transform().setPosition({0, -0.05f, 0});
+        ground.addComponent<MeshRenderer>(MeshFactory::box(), white);
+    }
+
+    Camera& lookStraightDownFrom(float cameraHeight) {
+        GameObject* cam = engine.find("Main Camera");
+        cam->transform().setPosition({0, cameraHeight, 0});
+        cam->transform().setEulerAngles({90, 0, 0});
+        return *cam->getComponent<Camera>();
+    }
+
+    // The pixel where the camera sees a world point.
+    Pixel pixelOf(const std::vector<std::uint8_t>& pixels, const Camera& camera, Vec3 world) {
+        Vec3 p = camera.worldToScreenPoint(world, {width, height});
+        return at(pixels, static_cast<int>(p.x), height - 1 - static_cast<int>(p.y));
+    }
+
+    std::shared_ptr<Material> white = std::make_shared<Material>("white", Color{1, 1, 1});
+
     std::unique_ptr<EglOffscreenContext> context;
     Engine engine;
     GlesRenderer* renderer = nullptr;
@@ -79,10 +102,9 @@ TEST_F(OffscreenRender, RedBoxBeforeTheCameraOnGrey) {
 }
 
 TEST_F(OffscreenRender, LitFaceTowardTheSunIsBrighterThanTheShadedOne) {
-    auto material = std::make_shared<Material>("white", Color{1, 1, 1});
     GameObject& box = engine.createObject("box");
     box.transform().setEulerAngles({0, 45, 0});
-    box.addComponent<MeshRenderer>(MeshFactory::box({2, 2, 2}), material);
+    box.addComponent<MeshRenderer>(MeshFactory::box({2, 2, 2}), white);
     renderer->lighting().toSun = Vec3{-1, 0.2f, -0.2f}.normalized();
     engine.step(1.0f / 60);
     auto pixels = renderer->readPixels();
@@ -93,26 +115,16 @@ TEST_F(OffscreenRender, LitFaceTowardTheSunIsBrighterThanTheShadedOne) {
 }
 
 TEST_F(OffscreenRender, ABoxCastsASoftShadowAwayFromTheSun) {
-    auto white = std::make_shared<Material>("white", Color{1, 1, 1});
-    GameObject& ground = engine.createObject("ground");
-    ground.transform().setLocalScale({40, 0.1f, 40});
-    ground.transform().setPosition({0, -0.05f, 0});
-    ground.addComponent<MeshRenderer>(MeshFactory::box(), white);
+    placeGround();
     GameObject& box = engine.createObject("box");
     box.transform().setPosition({0, 2, 0});
     box.addComponent<MeshRenderer>(MeshFactory::box({1, 1, 1}), white);
     // The sun high in +x: the shadow falls 2 units toward -x of the box.
     renderer->lighting().toSun = Vec3{1, 1, 0}.normalized();
-    GameObject* cam = engine.find("Main Camera");
-    cam->transform().setPosition({0, 20, 0});
-    cam->transform().setEulerAngles({90, 0, 0});
+    Camera& camera = lookStraightDownFrom(20);
     engine.step(1.0f / 60);
     auto pixels = renderer->readPixels();
-    Camera& camera = *cam->getComponent<Camera>();
-    auto groundPixel = [&](Vec3 world) {
-        Vec3 p = camera.worldToScreenPoint(world, {width, height});
-        return at(pixels, static_cast<int>(p.x), height - 1 - static_cast<int>(p.y));
-    };
+    auto groundPixel = [&](Vec3 world) { return pixelOf(pixels, camera, world); };
     Pixel shadowed = groundPixel({-2, 0, 0});
     Pixel lit = groundPixel({3, 0, 3});
     EXPECT_LT(shadowed.r + 40, lit.r);
@@ -123,33 +135,21 @@ TEST_F(OffscreenRender, ABoxCastsASoftShadowAwayFromTheSun) {
 }
 
 TEST_F(OffscreenRender, ACasterOutOfViewStillShadowsTheGroundInView) {
-    auto white = std::make_shared<Material>("white", Color{1, 1, 1});
-    GameObject& ground = engine.createObject("ground");
-    ground.transform().setLocalScale({40, 0.1f, 40});
-    ground.transform().setPosition({0, -0.05f, 0});
-    ground.addComponent<MeshRenderer>(MeshFactory::box(), white);
+    placeGround();
     // The sun at 45 degrees in +x: a box 8 up and 8 across throws its shadow onto the origin,
     // while the camera looks straight down at no more than 6 units around it.
     GameObject& box = engine.createObject("box");
     box.transform().setPosition({8, 8, 0});
     box.addComponent<MeshRenderer>(MeshFactory::box({2, 2, 2}), white);
     renderer->lighting().toSun = Vec3{1, 1, 0}.normalized();
-    GameObject* cam = engine.find("Main Camera");
-    cam->transform().setPosition({0, 10, 0});
-    cam->transform().setEulerAngles({90, 0, 0});
-    Camera& camera = *cam->getComponent<Camera>();
+    Camera& camera = lookStraightDownFrom(10);
     ASSERT_GT(camera.worldToScreenPoint({8, 8, 0}, {width, height}).x, width);
     engine.step(1.0f / 60);
     auto pixels = renderer->readPixels();
-    auto groundPixel = [&](Vec3 world) {
-        Vec3 p = camera.worldToScreenPoint(world, {width, height});
-        return at(pixels, static_cast<int>(p.x), height - 1 - static_cast<int>(p.y));
-    };
-    EXPECT_LT(groundPixel({0, 0, 0}).r + 40, groundPixel({0, 0, 4}).r);
+    EXPECT_LT(pixelOf(pixels, camera, {0, 0, 0}).r + 40, pixelOf(pixels, camera, {0, 0, 4}).r);
 }
 
 TEST_F(OffscreenRender, WhatNoCameraSeesAndCastsNoShadowInViewIsNotDrawn) {
-    auto white = std::make_shared<Material>("white", Color{1, 1, 1});
     GameObject& ahead = engine.createObject("ahead");
     ahead.addComponent<MeshRenderer>(MeshFactory::box({1, 1, 1}), white);
     GameObject& behind = engine.createObject("behind");
@@ -165,17 +165,11 @@ TEST_F(OffscreenRender, WhatNoCameraSeesAndCastsNoShadowInViewIsNotDrawn) {
 }
 
 TEST_F(OffscreenRender, GroundTooFlatToShadeAnythingStaysOutOfTheShadowMap) {
-    auto white = std::make_shared<Material>("white", Color{1, 1, 1});
-    GameObject& ground = engine.createObject("ground");
-    ground.transform().setLocalScale({40, 0.1f, 40});
-    ground.transform().setPosition({0, -0.05f, 0});
-    ground.addComponent<MeshRenderer>(MeshFactory::box(), white);
+    placeGround();
     GameObject& kerb = engine.createObject("kerb");
     kerb.transform().setPosition({0, 0.25f, 2});
     kerb.addComponent<MeshRenderer>(MeshFactory::box({1, 0.5f, 1}), white);
-    GameObject* cam = engine.find("Main Camera");
-    cam->transform().setPosition({0, 10, 0});
-    cam->transform().setEulerAngles({90, 0, 0});
+    lookStraightDownFrom(10);
     engine.step(1.0f / 60);
     // The kerb into the shadow map; the ground, 10 cm thick on the lowest lit point, lies
     // within the shadow bias of all it could shade, so only the camera draws it.
@@ -190,8 +184,8 @@ TEST_F(OffscreenRender, GuiTextIsDrawnWhereItIsPlaced) {
     int whiteInLabel = 0, whiteBelow = 0;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
-            bool white = at(pixels, x, y).r > 200 && at(pixels, x, y).b > 200;
-            (y < 54 ? whiteInLabel : whiteBelow) += white;
+            bool isWhite = at(pixels, x, y).r > 200 && at(pixels, x, y).b > 200;
+            (y < 54 ? whiteInLabel : whiteBelow) += isWhite;
         }
     EXPECT_GT(whiteInLabel, 100);
     EXPECT_EQ(whiteBelow, 0);
