@@ -11,6 +11,25 @@ protected:
         body(b).setVelocity({5, 0, 0});
         return b;
     }
+
+    // A kinematic keeper at (0, 1, 0), heard as "keeper".
+    GameObject& keeper() {
+        GameObject& keeper = engine.createObject("Keeper");
+        keeper.transform().setPosition({0, 1, 0});
+        keeper.addComponent<Rigidbody>().setKinematic(true);
+        record(keeper, "keeper");
+        return keeper;
+    }
+
+    // A hand with a gripping trigger, heard as "hand".
+    GameObject& hand(Transform* parent) {
+        GameObject& hand = engine.createObject("Hand", parent);
+        auto& grip = hand.addComponent<SphereCollider>();
+        grip.setRadius(0.3f);
+        grip.setTrigger(true);
+        record(hand, "hand");
+        return hand;
+    }
 };
 
 TEST_F(TriggerTest, ABallRollingThroughSendsEnterOnceStayEachStepAndExitWhenItLeaves) {
@@ -122,16 +141,8 @@ TEST_F(TriggerTest, StaticCollidersDoNotTrigger) {
 
 TEST_F(TriggerTest, ATriggerOnABodysChildReportsToTheChildAndTheBody) {
     // A keeper's hand: a trigger on a child of a kinematic keeper.
-    GameObject& keeper = engine.createObject("Keeper");
-    keeper.transform().setPosition({0, 1, 0});
-    keeper.addComponent<Rigidbody>().setKinematic(true);
-    GameObject& hand = engine.createObject("Hand", &keeper.transform());
-    hand.transform().setLocalPosition({1, 0, 0});
-    auto& grip = hand.addComponent<SphereCollider>();
-    grip.setRadius(0.3f);
-    grip.setTrigger(true);
-    record(keeper, "keeper");
-    record(hand, "hand");
+    GameObject& keeper = this->keeper();
+    hand(&keeper.transform()).transform().setLocalPosition({1, 0, 0});
     GameObject& b = ball({1, 1, 0});
     body(b).setUseGravity(false);
     steps(2);
@@ -144,16 +155,9 @@ TEST_F(TriggerTest, ATriggerOnABodysChildReportsToTheChildAndTheBody) {
 }
 
 TEST_F(TriggerTest, ATriggerPutUnderABodyMovesWithItAndReportsToIt) {
-    GameObject& keeper = engine.createObject("Keeper");
-    keeper.transform().setPosition({0, 1, 0});
-    keeper.addComponent<Rigidbody>().setKinematic(true);
-    GameObject& hand = engine.createObject("Hand");
+    GameObject& keeper = this->keeper();
+    GameObject& hand = this->hand(nullptr);
     hand.transform().setPosition({0, 1, 10});
-    auto& grip = hand.addComponent<SphereCollider>();
-    grip.setRadius(0.3f);
-    grip.setTrigger(true);
-    record(keeper, "keeper");
-    record(hand, "hand");
     GameObject& b = ball({1, 1, 0});
     body(b).setUseGravity(false);
     steps(2);
