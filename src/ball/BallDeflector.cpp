@@ -43,11 +43,11 @@ void BallDeflector::fixedUpdate() {
     bool glanced = false;
     for (Body& body : bodies_) {
         const Vec3 feet = body.player->position();
-        const bool inside = isInside(body, ballAt);
+        const bool inside = isInside(body, feet, ballAt);
         if (inside && !body.holdsTheBall && mayGlance && !glanced) {
             Vec3 run = dt > 0 ? flat(feet - body.lastFeet) / dt : Vec3::zero();
             if (run.magnitude() > fastestRun) run = Vec3::zero();
-            deflect(body, run);
+            deflect(body, feet, ballAt, run);
             glanced = true;
         }
         body.holdsTheBall = inside;
@@ -64,9 +64,8 @@ bool BallDeflector::ballMayGlanceOff() const {
 }
 
 // A player taken off the pitch (his object hidden) has no body.
-bool BallDeflector::isInside(const Body& body, Vec3 ballAt) const {
+bool BallDeflector::isInside(const Body& body, Vec3 feet, Vec3 ballAt) const {
     if (!body.player->gameObject().activeInHierarchy()) return false;
-    const Vec3 feet = body.player->position();
     if (ballAt.y - ballRadius_ > feet.y + bodyHeight) return false;
     return flat(ballAt - feet).magnitude() < bodyRadius + ballRadius_;
 }
@@ -75,9 +74,9 @@ bool BallDeflector::isInside(const Body& body, Vec3 ballAt) const {
 // to the ball and across it; the part into the body comes back out weakened, the part across
 // it is kept in part. Legs are no cylinder: the way out is turned by up to spreadDegrees either
 // side, and the ball may pop up off a shin.
-void BallDeflector::deflect(const Body& body, Vec3 run) {
+void BallDeflector::deflect(const Body& body, Vec3 feet, Vec3 ballAt, Vec3 run) {
     const Vec3 relative = ballBody_->velocity() - run;
-    Vec3 outward = flat(transform().position() - body.player->position());
+    Vec3 outward = flat(ballAt - feet);
     if (outward.magnitude() < 1e-4f) outward = flat(relative) * -1.0f;
     if (outward.magnitude() < 1e-4f) return;
     outward = outward.normalized();

@@ -57,8 +57,8 @@ private:
     };
 
     bool ballMayGlanceOff() const;
-    bool isInside(const Body& body, platform::Vec3 ballAt) const;
-    void deflect(const Body& body, platform::Vec3 run);
+    bool isInside(const Body& body, platform::Vec3 feet, platform::Vec3 ballAt) const;
+    void deflect(const Body& body, platform::Vec3 feet, platform::Vec3 ballAt, platform::Vec3 run);
 
     std::vector<Body> bodies_;
     MatchBall* matchBall_ = nullptr;
