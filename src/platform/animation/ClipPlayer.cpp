@@ -44,16 +44,11 @@ void ClipPlayer::addClip(std::string name, std::shared_ptr<const AnimationClip> 
 
 bool ClipPlayer::hasClip(std::string_view name) const { return indexOf(name) != none; }
 
-// Asked many times a frame with a handful of short names: walked in order, the lengths and
-// first letters told apart before the whole names are compared.
+// A handful of short names, walked in order; what the game asks about many times a frame it
+// asks through KnownClips, which looks each name up once.
 int ClipPlayer::indexOf(std::string_view name) const {
-    int index = 0;
-    for (const ClipState& state : states_) {
-        const std::string& candidate = state.name();
-        if (candidate.size() == name.size() && (name.empty() || candidate.front() == name.front()) && candidate == name)
-            return index;
-        ++index;
-    }
+    for (std::size_t i = 0; i < states_.size(); ++i)
+        if (states_[i].name() == name) return static_cast<int>(i);
     return none;
 }
 
