@@ -22,11 +22,12 @@ char* writeAtLeastTwoDigits(char* at, char* end, std::int32_t value) {
 }  // namespace
 
 std::string MatchTimeLabel::format(std::int32_t gameSeconds) {
+    // Each side of the colon has room for any 32-bit number, so the colon always fits.
     std::array<char, 32> text{};
-    char* const end = text.data() + text.size();
-    char* at = writeAtLeastTwoDigits(text.data(), end, gameSeconds / 60);
+    char* const minutesEnd = text.data() + text.size() / 2 - 1;
+    char* at = writeAtLeastTwoDigits(text.data(), minutesEnd, gameSeconds / 60);
     *at++ = ':';
-    at = writeAtLeastTwoDigits(at, end, gameSeconds % 60);
+    at = writeAtLeastTwoDigits(at, text.data() + text.size(), gameSeconds % 60);
     return std::string(text.data(), at);
 }
 
