@@ -109,6 +109,7 @@ Autopilot::Autopilot(platform::Engine& engine, platform::DesktopControls& contro
 void Autopilot::drive() {
     const game::GameManager& match = game::GameManager::shared();
     const bool busy = hands_.beginFrame();
+    humanPlayersSeen_ = computerPlayersSeen_ = false;
     if (controlsAreOff()) {
         hands_.letGoOfEverything();
         return;
@@ -134,7 +135,7 @@ void Autopilot::drive() {
 std::optional<Autopilot::View> Autopilot::look(const game::GameManager& match) const {
     platform::GameObject* ball = engine_.findWithTag(game::SceneTags::matchBall);
     const auto* matchBall = ball ? ball->getComponent<game::MatchBall>() : nullptr;
-    platform::GameObject* anyPlayer = engine_.findWithTag(game::SceneTags::humanPlayer);
+    platform::GameObject* anyPlayer = humanPlayers().empty() ? nullptr : humanPlayers().front();
     const auto* asked = anyPlayer ? anyPlayer->getComponent<HumanOutfieldPlayer>() : nullptr;
     if (!matchBall || !asked) return std::nullopt;
     View v;
@@ -197,8 +198,7 @@ void Autopilot::takeSetPiece(const game::GameManager& match) {
 }
 
 game::HumanKickOff* Autopilot::kickOffTaker() const {
-    engine_.findAllWithTag(game::SceneTags::humanPlayer, found_);
-    for (platform::GameObject* p : found_)
+    for (platform::GameObject* p : humanPlayers())
         if (auto* taker = p->getComponent<game::HumanKickOff>()) return taker;
     return nullptr;
 }
@@ -329,12 +329,20 @@ void Autopilot::steerToward(Vec2 worldDirection, bool firstHalf) {
     hands_.stick(worldDirection.normalized() * (firstHalf ? 1.0f : -1.0f));
 }
 
+const std::vector<platform::GameObject*>& Autopilot::humanPlayers() const {
+    if (!humanPlayersSeen_) engine_.findAllWithTag(game::SceneTags::humanPlayer, humanPlayers_);
+    humanPlayersSeen_ = true;
+    return humanPlayers_;
+}
+
 const std::vector<platform::GameObject*>& Autopilot::computerPlayers() const {
+    if (computerPlayersSeen_) return computerPlayers_;
     computerPlayers_.clear();
     for (const char* tag : computerTags) {
         engine_.findAllWithTag(tag, found_);
         computerPlayers_.insert(computerPlayers_.end(), found_.begin(), found_.end());
     }
+    computerPlayersSeen_ = true;
     return computerPlayers_;
 }
 
@@ -358,15 +366,15 @@ bool Autopilot::computerPlayerNearTheLine(Vec2 from, Vec2 to, float within) cons
 const Transform* Autopilot::passReceiver(const Transform& passer) const {
     const Transform* receiver = nullptr;
     float bestX = -100.0f;
-    engine_.findAllWithTag(game::SceneTags::humanPlayer, found_);
-    for (const platform::GameObject* mate : found_) {
+    const Vec3 from = passer.position();
+    for (const platform::GameObject* mate : humanPlayers()) {
         const Transform& t = mate->transform();
         if (&t == &passer) continue;
-        const float d = Vec3::distance(t.position(), passer.position());
-        if (t.position().x > bestX && d > HumanOutfieldPlayer::nearestReceiver &&
-            d < HumanOutfieldPlayer::farthestReceiver) {
+        const Vec3 at = t.position();
+        const float d = Vec3::distance(at, from);
+        if (at.x > bestX && d > HumanOutfieldPlayer::nearestReceiver && d < HumanOutfieldPlayer::farthestReceiver) {
             receiver = &t;
-            bestX = t.position().x;
+            bestX = at.x;
         }
     }
     return receiver;

@@ -77,6 +77,9 @@ private:
     bool computerPlayerNearTheLine(platform::Vec2 from, platform::Vec2 to, float within) const;
     const platform::Transform* passReceiver(const platform::Transform& passer) const;
     game::HumanKickOff* kickOffTaker() const;
+    // Each side's players, looked up at most once a frame: nothing the autopilot does makes,
+    // hides or retags anyone, so a frame's first look holds for the rest of it.
+    const std::vector<platform::GameObject*>& humanPlayers() const;
     const std::vector<platform::GameObject*>& computerPlayers() const;
 
     platform::Engine& engine_;
@@ -87,7 +90,10 @@ private:
     // Game clock when the set piece under way was first seen, and of the last tap on its button.
     std::optional<float> setPieceSeen_;
     float lastSetPieceTap_ = -1000;
+    mutable bool humanPlayersSeen_ = false;
+    mutable bool computerPlayersSeen_ = false;
     mutable std::vector<platform::GameObject*> found_;
+    mutable std::vector<platform::GameObject*> humanPlayers_;
     mutable std::vector<platform::GameObject*> computerPlayers_;
 };
 
