@@ -36,9 +36,12 @@ public:
     // For the collider's present values; a new one after every change.
     const std::shared_ptr<BuiltShape>& shape() const { return shape_; }
 
-    // Runs at the start of each step: decides the collider's role as its object now is and,
+    // Runs at the start of a step: decides the collider's role as its object now is and,
     // for a standalone collider, builds its object or moves it where code put it.
     void sync(const LayerMatrix& layers);
+    // The rest of a step's sync, for a standalone collider whose role and object are as the
+    // last sync left them: moves its object where code put it.
+    void followTransform();
     // The layer matrix has changed.
     void applyLayers(const LayerMatrix& layers);
 
@@ -57,7 +60,6 @@ private:
     bool refreshShape();
     bool refusesMesh();
     void placeObject(const LayerMatrix& layers);
-    void followTransform();
     void removeObject();
 
     Collider& collider_;
