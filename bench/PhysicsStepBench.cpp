@@ -26,11 +26,13 @@ void* countedBulletAlloc(std::size_t n) {
 }
 
 // A match in miniature: the pitch, its two goal triggers and touch-line triggers, a rolling
-// ball and 22 kinematic capsule players that code moves every step.
+// ball, 22 kinematic capsule players that code moves every step and a keeper whose clip swings
+// the joints carrying his seven body parts in every step.
 struct Match {
     Engine engine;
     PhysicsWorld& physics = engine.addSystem<PhysicsWorld>();
     std::vector<GameObject*> players;
+    std::vector<Transform*> keeperJoints;
     GameObject* ball = nullptr;
 
     Match() {
@@ -56,6 +58,36 @@ struct Match {
         rb.setMass(0.45f);
         rb.setDrag(0.3f);
         rb.addImpulse({4, 0, 2});
+        addKeeper();
+    }
+
+    // Hips carry the torso, which carries the head and both arms; a sphere hangs on each.
+    void addKeeper() {
+        GameObject& keeper = engine.createObject("Keeper");
+        keeper.transform().setPosition({-52, 0, 0});
+        keeper.addComponent<Rigidbody>().setKinematic(true);
+        Transform& hips = joint(keeper.transform(), {0, 0.93f, 0});
+        Transform& torso = joint(hips, {0, 0.06f, 0});
+        Transform& head = joint(torso, {0, 0.5f, 0});
+        for (float side : {-1.0f, 1.0f}) {
+            Transform& upperArm = joint(torso, {side * 0.25f, 0.45f, 0});
+            limb(joint(upperArm, {0, -0.28f, 0}), 0.14f);
+        }
+        for (Transform* part : {&hips, &torso, &head}) limb(*part, 0.2f);
+        limb(joint(keeper.transform(), {0, 1, 0.3f}), 0.4f);
+    }
+
+    Transform& joint(Transform& carrier, Vec3 at) {
+        GameObject& j = engine.createObject("Joint", &carrier);
+        j.transform().setLocalPosition(at);
+        keeperJoints.push_back(&j.transform());
+        return j.transform();
+    }
+
+    static void limb(Transform& node, float radius) {
+        auto& sphere = node.gameObject().addComponent<SphereCollider>();
+        sphere.setCenter({0, -0.1f, 0});
+        sphere.setRadius(radius);
     }
 
     void addTrigger(Vec3 at, Vec3 size) {
@@ -71,6 +103,8 @@ struct Match {
         const float angle = static_cast<float>(step) * 0.05f;
         const Vec3 run{std::cos(angle) * 0.1f, 0, std::sin(angle) * 0.1f};
         for (GameObject* p : players) p->transform().translate(run, Space::World);
+        const float swing = std::sin(angle) * 20;
+        for (Transform* j : keeperJoints) j->setLocalEulerAngles({swing, 0, swing * 0.5f});
     }
 };
 

@@ -28,14 +28,17 @@ void BodyShape::moveMember(int index, const btTransform& placement) {
 }
 
 void BodyShape::refitBox() {
-    m_localAabbMin = btVector3(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
-    m_localAabbMax = btVector3(-BT_LARGE_FLOAT, -BT_LARGE_FLOAT, -BT_LARGE_FLOAT);
+    btScalar low[3] = {BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT};
+    btScalar high[3] = {-BT_LARGE_FLOAT, -BT_LARGE_FLOAT, -BT_LARGE_FLOAT};
     for (const Box& box : boxes_) {
         for (int axis = 0; axis < 3; ++axis) {
-            if (m_localAabbMin[axis] > box.low[axis]) m_localAabbMin[axis] = box.low[axis];
-            if (m_localAabbMax[axis] < box.high[axis]) m_localAabbMax[axis] = box.high[axis];
+            // A member's bound replaces the one it passes, as in recalculateLocalAabb.
+            low[axis] = box.low[axis] < low[axis] ? box.low[axis] : low[axis];
+            high[axis] = box.high[axis] > high[axis] ? box.high[axis] : high[axis];
         }
     }
+    m_localAabbMin.setValue(low[0], low[1], low[2]);
+    m_localAabbMax.setValue(high[0], high[1], high[2]);
 }
 
 }  // namespace platform

@@ -45,14 +45,22 @@ public:
 
     // Physics side.
     std::uint32_t revision() const { return revision_; }
+    // Every change of any collider's values and every switch of one on or off takes the next
+    // number of one count shared by all colliders: while it stands, no collider has changed.
+    static std::uint64_t changeCount() { return changeCount_; }
     virtual void accept(ColliderVisitor& visitor) const = 0;
 
 protected:
     void onAttach() override;
+    void onEnabledChanged() override { ++changeCount_; }
     // Every setter that changes the shape calls this, so the world rebuilds it.
-    void changed() { ++revision_; }
+    void changed() {
+        ++revision_;
+        ++changeCount_;
+    }
 
 private:
+    static inline std::uint64_t changeCount_ = 0;
     Vec3 center_;
     float friction_ = 0.6f;
     float bounciness_ = 0;

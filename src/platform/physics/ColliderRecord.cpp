@@ -94,8 +94,7 @@ void ColliderRecord::placeObject(const LayerMatrix& layers) {
     world_.addCollisionObject(object_.get(), LayerMatrix::groupOf(info_.layer), layers.maskOf(info_.layer));
 }
 
-void ColliderRecord::followTransform() {
-    if (collider_.transform().lastMoveOfChain() <= poseReadAt_) return;
+void ColliderRecord::moveObject() {
     const Pose now = colliderWorldPose(collider_);
     poseReadAt_ = Transform::moveCount();
     if (now == lastPose_) return;

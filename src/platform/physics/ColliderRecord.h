@@ -2,7 +2,9 @@
 
 // Private to the physics folder (Bullet types).
 
+#include "platform/core/Transform.h"
 #include "platform/physics/BuiltShape.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/CollisionObjectInfo.h"
 #include "platform/physics/Pose.h"
 
@@ -13,7 +15,6 @@
 
 namespace platform {
 
-class Collider;
 class LayerMatrix;
 class Rigidbody;
 
@@ -36,9 +37,15 @@ public:
     // For the collider's present values; a new one after every change.
     const std::shared_ptr<BuiltShape>& shape() const { return shape_; }
 
-    // Runs at the start of each step: decides the collider's role as its object now is and,
+    // Runs at the start of a step: decides the collider's role as its object now is and,
     // for a standalone collider, builds its object or moves it where code put it.
     void sync(const LayerMatrix& layers);
+    // The rest of a step's sync, for a standalone collider whose role and object are as the
+    // last sync left them: moves its object where code put it. Inline, as it runs for every
+    // static collider in every step, and nearly always finds that nothing above it moved.
+    void followTransform() {
+        if (collider_.transform().lastMoveOfChain() > poseReadAt_) moveObject();
+    }
     // The layer matrix has changed.
     void applyLayers(const LayerMatrix& layers);
 
@@ -57,7 +64,7 @@ private:
     bool refreshShape();
     bool refusesMesh();
     void placeObject(const LayerMatrix& layers);
-    void followTransform();
+    void moveObject();
     void removeObject();
 
     Collider& collider_;

@@ -83,9 +83,10 @@ void PhysicsBody::takeMembers() {
     compound_ = std::make_unique<BodyShape>(static_cast<int>(wanted_.size()));
     const Vec3 bodyScale = rigidbody_.transform().lossyScale();
     for (ColliderRecord* record : wanted_) {
-        const Pose placement = colliderPoseInBody(record->collider(), rigidbody_.transform(), bodyScale);
+        const Collider& collider = record->collider();
+        const Pose placement = colliderPoseInBody(collider, rigidbody_.transform(), bodyScale);
         compound_->addMember(toBullet(placement), record->shape()->shape.get());
-        members_.push_back({record, record->shape(), placement});
+        members_.push_back({record, record->shape(), placement, &collider.transform(), collider.center()});
     }
 }
 
@@ -163,7 +164,7 @@ void PhysicsBody::placeMembers() {
         Member& member = members_[i];
         // Read every step: the clips pose nearly every limb of a keeper in every frame, so
         // asking first whether a member's nodes moved would cost more than it saves.
-        const Pose placement = colliderPoseInBody(member.record->collider(), bodyNode, bodyScale);
+        const Pose placement = poseInBody(*member.node, member.center, bodyNode, bodyScale);
         if (placement == member.placement) continue;
         // The whole box is made again once, below, from every member's new place.
         compound_->moveMember(static_cast<int>(i), toBullet(placement));

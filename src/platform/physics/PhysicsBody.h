@@ -19,6 +19,7 @@ namespace platform {
 class ColliderRecord;
 class LayerMatrix;
 class Rigidbody;
+class Transform;
 
 // One Rigidbody as the world keeps it: a Bullet body whose shape holds the solid colliders
 // that move with it, each at its place relative to the body.
@@ -51,6 +52,10 @@ private:
         // Held, so the body's shape stays whole whatever happens to the collider meanwhile.
         std::shared_ptr<BuiltShape> shape;
         Pose placement;
+        // The collider's node and center, read in every step: a new center makes a new shape,
+        // and so a new body.
+        const Transform* node;
+        Vec3 center;
     };
 
     bool isLive() const;

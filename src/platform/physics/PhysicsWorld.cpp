@@ -1,5 +1,6 @@
 #include "platform/physics/PhysicsWorld.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
@@ -46,10 +47,14 @@ public:
         gCalculateCombinedRestitutionCallback = &averageRestitution;
     }
 
-    void track(Rigidbody& rigidbody) { bodies_.push_back(std::make_unique<PhysicsBody>(rigidbody, world_)); }
+    void track(Rigidbody& rigidbody) {
+        bodies_.push_back(std::make_unique<PhysicsBody>(rigidbody, world_));
+        tracked(rigidbody.engine());
+    }
 
     void track(Collider& collider) {
         colliders_.push_back(std::make_unique<ColliderRecord>(collider, nextColliderId_++, world_));
+        tracked(collider.engine());
     }
 
     void step(float dt) {
@@ -65,6 +70,7 @@ public:
     }
 
     void forget(GameObject& object) {
+        rolesStale_ = true;
         std::erase_if(colliders_, [&](const std::unique_ptr<ColliderRecord>& record) {
             if (&record->collider().gameObject() != &object) return false;
             contacts_.forget(record->collider());
@@ -83,6 +89,24 @@ public:
     LayerMatrix layers_;
 
 private:
+    // What the colliders' roles were last decided from: while none of it changes, no collider
+    // comes, goes or changes its part, and no body's members change.
+    struct RoleLook {
+        std::uint64_t structureVersion = 0;
+        std::uint64_t activationVersion = 0;
+        std::uint64_t colliderChanges = 0;
+        bool operator==(const RoleLook&) const = default;
+    };
+
+    void tracked(const Engine& engine) {
+        engine_ = &engine;
+        rolesStale_ = true;
+    }
+
+    RoleLook roleLook() const {
+        return {engine_->structureVersion(), engine_->activationVersion(), Collider::changeCount()};
+    }
+
     void applyLayers() {
         for (auto& body : bodies_) body->applyLayers(layers_);
         for (auto& record : colliders_) record->applyLayers(layers_);
@@ -90,6 +114,15 @@ private:
     }
 
     void syncColliders() {
+        if (!engine_) return;
+        const RoleLook look = roleLook();
+        if (!rolesStale_ && look == rolesDecidedFrom_) {
+            // Nearly every step of a match: only the colliders with objects of their own can
+            // have been moved by code; the members move with their bodies.
+            for (ColliderRecord* record : standalone_) record->followTransform();
+            return;
+        }
+        standalone_.clear();
         for (auto& body : bodies_) body->clearMembers();
         for (auto& record : colliders_) {
             const bool wasPresent = record->role() != ColliderRecord::Role::Absent;
@@ -97,7 +130,10 @@ private:
             if (wasPresent && record->role() == ColliderRecord::Role::Absent) contacts_.forget(record->collider());
             if (record->role() == ColliderRecord::Role::Member)
                 if (PhysicsBody* body = bodyOf(*record->owner())) body->addMember(*record);
+            if (record->role() == ColliderRecord::Role::Standalone) standalone_.push_back(record.get());
         }
+        rolesDecidedFrom_ = look;
+        rolesStale_ = false;
     }
 
     PhysicsBody* bodyOf(const Rigidbody& rigidbody) const {
@@ -115,6 +151,12 @@ private:
     ContactTracker contacts_;
     std::vector<std::unique_ptr<PhysicsBody>> bodies_;
     std::vector<std::unique_ptr<ColliderRecord>> colliders_;
+    // The records with a collision object of their own, in the order of colliders_.
+    std::vector<ColliderRecord*> standalone_;
+    const Engine* engine_ = nullptr;
+    RoleLook rolesDecidedFrom_;
+    // A body or collider came or went since the roles were last decided.
+    bool rolesStale_ = true;
     std::uint32_t nextColliderId_ = 0;
     bool layersChanged_ = false;
 };

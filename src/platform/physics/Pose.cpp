@@ -1,6 +1,5 @@
 #include "platform/physics/Pose.h"
 
-#include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
 
 namespace platform {
@@ -13,14 +12,7 @@ Pose colliderWorldPose(const Collider& collider) {
 }
 
 Pose colliderPoseInBody(const Collider& collider, const Transform& bodyNode, Vec3 bodyScale) {
-    Vec3 point = collider.center();
-    Quat rotation = Quat::identity();
-    for (const Transform* t = &collider.transform(); t != &bodyNode; t = t->parent()) {
-        point = t->localRotation() * Vec3::scale(t->localScale(), point) + t->localPosition();
-        rotation = t->localRotation() * rotation;
-    }
-    // The body's frame has no scale: the body node's own scale still applies.
-    return {Vec3::scale(bodyScale, point), rotation};
+    return poseInBody(collider.transform(), collider.center(), bodyNode, bodyScale);
 }
 
 }  // namespace platform

@@ -220,3 +220,45 @@ INSTANTIATE_TEST_SUITE_P(Meshes, BadMeshTest,
                                            BadMesh{{{0, 0, 0}, {1, 0, 0}, {0, 0, 1}}, {0, 1}},
                                            BadMesh{{{0, 0, 0}, {1, 0, 0}, {0, 0, 1}}, {0, 1, 3}},
                                            BadMesh{{{0, 0, 0}, {1, NAN, 0}, {0, 0, 1}}, {0, 1, 2}}));
+
+// A change made to a keeper's limb after many quiet steps, while the ball flies at it.
+struct LimbChange {
+    const char* name;
+    void (*change)(SphereCollider& hand);
+    bool ballMeetsTheHand;
+};
+
+class LimbChangeTest : public PhysicsTest, public ::testing::WithParamInterface<LimbChange> {};
+
+TEST_P(LimbChangeTest, IsSeenByTheNextStep) {
+    GameObject& keeper = engine.createObject("Keeper");
+    keeper.addComponent<Rigidbody>().setKinematic(true);
+    GameObject& hand = engine.createObject("Hand", &keeper.transform());
+    hand.transform().setLocalPosition({0, 1, 0});
+    auto& sphere = hand.addComponent<SphereCollider>();
+    sphere.setRadius(0.3f);
+    GameObject& b = ball({0, 1, 3});
+    body(b).setUseGravity(false);
+    body(b).setVelocity({0, 0, -2});
+    ContactRecorder& seen = record(b, "ball");
+    steps(20);
+    GetParam().change(sphere);
+    steps(60);
+    EXPECT_EQ(seen.collisions.size(), GetParam().ballMeetsTheHand ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, LimbChangeTest,
+    ::testing::Values(LimbChange{"None", [](SphereCollider&) {}, true},
+                      LimbChange{"SwitchedOff", [](SphereCollider& s) { s.setEnabled(false); }, false},
+                      LimbChange{"SwitchedOffAndOnAgain",
+                                 [](SphereCollider& s) {
+                                     s.setEnabled(false);
+                                     s.setEnabled(true);
+                                 },
+                                 true},
+                      LimbChange{"MovedAsideByItsCenter", [](SphereCollider& s) { s.setCenter({3, 0, 0}); }, false},
+                      LimbChange{"MadeATrigger", [](SphereCollider& s) { s.setTrigger(true); }, false},
+                      LimbChange{"HiddenWithItsNode", [](SphereCollider& s) { s.gameObject().setActive(false); },
+                                 false}),
+    [](const ::testing::TestParamInfo<LimbChange>& info) { return std::string(info.param.name); });
