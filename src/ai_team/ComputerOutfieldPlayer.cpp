@@ -92,9 +92,10 @@ Transform* ComputerOutfieldPlayer::workOutControllablePlayer() const {
     if (hasTheBall() || !theBall) return self;
     const Vec3 ball = ballPosition();
     Transform* candidate = self;
-    float candidateDistance = Vec3::distance(ball, self->position());
+    const float ownDistance = Vec3::distance(ball, self->position());
+    float candidateDistance = ownDistance;
     for (Transform* mate : roleGroup()) {
-        const float distance = Vec3::distance(ball, mate->position());
+        const float distance = mate == self ? ownDistance : Vec3::distance(ball, mate->position());
         if (distance - candidateDistance >= activeMargin) continue;
         candidate = mate;
         candidateDistance = distance;

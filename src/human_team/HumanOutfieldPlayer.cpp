@@ -165,6 +165,8 @@ Transform* HumanOutfieldPlayer::workOutControllablePlayer() const {
     Transform* candidate = self;
     float nearest = Vec3::distance(ball, self->position());
     for (Transform* mate : players) {
+        // The asking player's own entry can never beat the distance it starts from.
+        if (mate == self) continue;
         const float d = Vec3::distance(ball, mate->position());
         if (d < nearest) {
             candidate = mate;
