@@ -96,7 +96,7 @@ Transform* ComputerOutfieldPlayer::workOutControllablePlayer() const {
     if (hasTheBall() || !theBall) return self;
     const Vec3 ball = ballPosition();
     Transform* candidate = self;
-    const float ownDistance = Vec3::distance(ball, self->position());
+    const float ownDistance = distanceToBall();
     float candidateDistance = ownDistance;
     for (Transform* mate : roleGroup()) {
         const float distance = mate == self ? ownDistance : Vec3::distance(ball, mate->position());
