@@ -64,7 +64,11 @@ void ComputerOutfieldPlayer::collectTagged(std::string_view tag, std::vector<Tra
 
 Vec3 ComputerOutfieldPlayer::ballPosition() const { return theBall ? theBall->transform().position() : Vec3{}; }
 
-float ComputerOutfieldPlayer::distanceToBall() const { return Vec3::distance(ballPosition(), transform().position()); }
+// Asked by several steps of one decision, mostly with nothing moved in between.
+float ComputerOutfieldPlayer::distanceToBall() const {
+    const Transform* ball = theBall ? &theBall->transform() : nullptr;
+    return distanceToBall_.get(ball, [this] { return Vec3::distance(ballPosition(), transform().position()); });
+}
 
 bool ComputerOutfieldPlayer::ballIsLoose() const { return theMatchBall && !theMatchBall->ownerPlayer; }
 
@@ -92,9 +96,10 @@ Transform* ComputerOutfieldPlayer::workOutControllablePlayer() const {
     if (hasTheBall() || !theBall) return self;
     const Vec3 ball = ballPosition();
     Transform* candidate = self;
-    float candidateDistance = Vec3::distance(ball, self->position());
+    const float ownDistance = distanceToBall();
+    float candidateDistance = ownDistance;
     for (Transform* mate : roleGroup()) {
-        const float distance = Vec3::distance(ball, mate->position());
+        const float distance = mate == self ? ownDistance : Vec3::distance(ball, mate->position());
         if (distance - candidateDistance >= activeMargin) continue;
         candidate = mate;
         candidateDistance = distance;
@@ -216,17 +221,18 @@ void ComputerOutfieldPlayer::faceGoal() {
 void ComputerOutfieldPlayer::moveTowardsTheBall() {
     if (playing(shotClip) || playing(passClip)) return;
     isMoving = true;
-    targetPosition = chaseTarget();
+    // Turns leave the player where he stands.
     const Vec3 me = transform().position();
+    targetPosition = chaseTarget(me);
     if (clock().time() - lastTurnTime > secondsBetweenTurns) {
         turnToward(facingAlong((targetPosition - me).normalized()));
         lastTurnTime = clock().time();
     }
     if (Vec3::distance(me, targetPosition) > chaseArrival && !heldByTackle()) {
-        runForward(runFactor);
+        runForward(me, runFactor);
     } else {
         isMoving = false;
-        turnToFaceAboutVertical(ballPosition());
+        turnToFaceAboutVertical(me, ballPosition());
     }
     playMoveClip(isMoving || playing(tackleClip));
     if (rules_.backpedalClipSpeed) setBackpedalClipSpeed(*rules_.backpedalClipSpeed);
@@ -235,7 +241,7 @@ void ComputerOutfieldPlayer::moveTowardsTheBall() {
 // Against a holder the active player marks from its own-goal side of the ball, then goes
 // straight for the ball, and so on; a loose ball it always goes for, a team-mate's it only
 // covers.
-Vec3 ComputerOutfieldPlayer::chaseTarget() {
+Vec3 ComputerOutfieldPlayer::chaseTarget(Vec3 me) {
     const Vec3 ball = ballPosition();
     Vec3 target = homePosition;
     if (rules_.chaseBand.holds(ball.x)) {
@@ -244,7 +250,7 @@ Vec3 ComputerOutfieldPlayer::chaseTarget() {
         target = goesForTheBall ? ball : Vec3{ball.x + rules_.markingDistance, ball.y, ball.z};
     }
     if (!GameManager::shared().playIsLive) target = homePosition;
-    return onOwnLevel(target);
+    return onLevelOf(me, target);
 }
 
 // Runs only while the active player chases inside its band, and keeps its value when the ball
@@ -263,17 +269,19 @@ void ComputerOutfieldPlayer::runPressingClock() {
 // --- Support run ------------------------------------------------------------------------------
 
 void ComputerOutfieldPlayer::moveForward() {
-    targetPosition = supportTarget();
-    if (Vec3::distance(transform().position(), targetPosition) > supportArrival && !heldByTackle()) {
+    // Turns leave the player where he stands.
+    const Vec3 me = transform().position();
+    targetPosition = supportTarget(me);
+    if (Vec3::distance(me, targetPosition) > supportArrival && !heldByTackle()) {
         isMoving = true;
         if (clock().time() - lastTurnTime > secondsBetweenTurns) {
-            turnToward(facingAlong((targetPosition - transform().position()).normalized()));
+            turnToward(facingAlong((targetPosition - me).normalized()));
             lastTurnTime = clock().time();
         }
-        runForward(rules_.supportSpeedFactor);
+        runForward(me, rules_.supportSpeedFactor);
     } else {
         isMoving = false;
-        turnToFaceAboutVertical(ballPosition());
+        turnToFaceAboutVertical(me, ballPosition());
     }
     playMoveClip(isMoving || playing(shotClip) || playing(tackleClip));
 }
@@ -281,14 +289,14 @@ void ComputerOutfieldPlayer::moveForward() {
 // Ahead of the ball toward the attacked goal while the side holds it, behind it otherwise (for
 // a positive xOffset, where the role swaps with possession), and out to the side unless that
 // leaves the pitch. Home outside the band, and while play is stopped.
-Vec3 ComputerOutfieldPlayer::supportTarget() const {
+Vec3 ComputerOutfieldPlayer::supportTarget(Vec3 me) const {
     const Vec3 ball = ballPosition();
-    if (!rules_.supportBand.holds(ball.x) || !GameManager::shared().playIsLive) return onOwnLevel(homePosition);
+    if (!rules_.supportBand.holds(ball.x) || !GameManager::shared().playIsLive) return onLevelOf(me, homePosition);
     const auto along = static_cast<float>(xOffset), across = static_cast<float>(zOffset);
     const float x = rules_.supportSwapsWithPossession && teamHasTheBall() ? ball.x - along : ball.x + along;
     const float wide = ball.z + across;
     const float z = wide > -supportWidth && wide < supportWidth ? wide : ball.z;
-    return onOwnLevel({x, 0, z});
+    return onLevelOf(me, {x, 0, z});
 }
 
 // --- Carry toward goal ------------------------------------------------------------------------
@@ -299,10 +307,10 @@ void ComputerOutfieldPlayer::moveForGoal() {
     if (!goal || playing(shotClip) || playing(passClip)) return;
     isMoving = true;
     play(runClip);
-    targetPosition = onOwnLevel(goal->position());
-    turnToFaceAboutVertical(targetPosition);
-    if (Vec3::distance(transform().position(), targetPosition) > carryArrival && !heldByTackle())
-        runForward(runFactor);
+    const Vec3 me = transform().position();
+    targetPosition = onLevelOf(me, goal->position());
+    turnToFaceAboutVertical(me, targetPosition);
+    if (Vec3::distance(me, targetPosition) > carryArrival && !heldByTackle()) runForward(me, runFactor);
 }
 
 // --- Passing and shooting --------------------------------------------------------------------
@@ -364,11 +372,11 @@ void ComputerOutfieldPlayer::kickAlongFacing(float pitchChange, float impulse) {
 
 // --- Moving and turning -----------------------------------------------------------------------
 
-Vec3 ComputerOutfieldPlayer::onOwnLevel(Vec3 point) const { return {point.x, transform().position().y, point.z}; }
+Vec3 ComputerOutfieldPlayer::onLevelOf(Vec3 me, Vec3 point) { return {point.x, me.y, point.z}; }
 
-void ComputerOutfieldPlayer::runForward(float speedFactor) {
+void ComputerOutfieldPlayer::runForward(Vec3 me, float speedFactor) {
     const float speed = static_cast<float>(moveSpeed) * speedFactor;
-    transform().setPosition(transform().position() + transform().forward() * (speed * clock().deltaTime()));
+    transform().setPosition(me + transform().forward() * (speed * clock().deltaTime()));
 }
 
 // Facing nowhere in particular (a target right underfoot) keeps the player as it is, rather
@@ -381,8 +389,8 @@ void ComputerOutfieldPlayer::turnToward(Quat rotation) {
     transform().setRotation(Quat::slerp(transform().rotation(), rotation, clock().deltaTime() * turnRate));
 }
 
-void ComputerOutfieldPlayer::turnToFaceAboutVertical(Vec3 point) {
-    turnToward(yawOnly(facingAlong((point - transform().position()).normalized())));
+void ComputerOutfieldPlayer::turnToFaceAboutVertical(Vec3 me, Vec3 point) {
+    turnToward(yawOnly(facingAlong((point - me).normalized())));
 }
 
 // --- Clips ------------------------------------------------------------------------------------

@@ -194,16 +194,18 @@ private:
     void faceGoal();
 
     // --- Chase, support and carry ---
-    platform::Vec3 chaseTarget();
+    // `me` is where the player stands now.
+    platform::Vec3 chaseTarget(platform::Vec3 me);
     void runPressingClock();
-    platform::Vec3 supportTarget() const;
-    platform::Vec3 onOwnLevel(platform::Vec3 point) const;
+    platform::Vec3 supportTarget(platform::Vec3 me) const;
+    // The point at the height of `me`.
+    static platform::Vec3 onLevelOf(platform::Vec3 me, platform::Vec3 point);
     // Runs along the player's own facing.
-    void runForward(float speedFactor);
+    void runForward(platform::Vec3 me, float speedFactor);
     // The rotation that faces along direction; the current one for a direction of length 0.
     platform::Quat facingAlong(platform::Vec3 direction) const;
     void turnToward(platform::Quat rotation);
-    void turnToFaceAboutVertical(platform::Vec3 point);
+    void turnToFaceAboutVertical(platform::Vec3 me, platform::Vec3 point);
     bool heldByTackle() const;
     // After a chase or support step, by the role's clip rule; `keepRunning` is what keeps the
     // run clip on besides moving, where the role lets tackles and shots end.
@@ -228,6 +230,8 @@ private:
     platform::Rigidbody* ballBody_ = nullptr;
     // Keyed by the ball's holder.
     mutable platform::PlacementMemo<platform::Transform*, const platform::Transform*> controllable_;
+    // Keyed by the ball.
+    mutable platform::PlacementMemo<float, const platform::Transform*> distanceToBall_;
 };
 
 }  // namespace game

@@ -165,6 +165,8 @@ Transform* HumanOutfieldPlayer::workOutControllablePlayer() const {
     Transform* candidate = self;
     float nearest = Vec3::distance(ball, self->position());
     for (Transform* mate : players) {
+        // The asking player's own entry can never beat the distance it starts from.
+        if (mate == self) continue;
         const float d = Vec3::distance(ball, mate->position());
         if (d < nearest) {
             candidate = mate;
@@ -365,13 +367,13 @@ bool HumanOutfieldPlayer::mayRunAtTheBall() const { return isControlled() && !ha
 void HumanOutfieldPlayer::moveTowardsTheBall() {
     if (playing(shotClip) || playing(passClip) || playing(tackleClip)) return;
     isMoving = false;
-    const Vec3 ball = ballPosition();
-    const Vec3 target = GameManager::shared().playIsLive ? Vec3{ball.x, transform().position().y, ball.z}
-                                                                : initialPosition;
-    turnToward(target);
-    if (Vec3::distance(transform().position(), target) > closeEnoughToTarget) {
+    const Vec3 ball = ballPosition(), me = transform().position();
+    const Vec3 target = GameManager::shared().playIsLive ? Vec3{ball.x, me.y, ball.z} : initialPosition;
+    const Vec3 way = wayTo(me, target);
+    turnAlong(way);
+    if (Vec3::distance(me, target) > closeEnoughToTarget) {
         isMoving = true;
-        runToward(target);
+        runAlong(me, way);
     }
     if (isMoving && !playing(runClip)) play(runClip);
 }
@@ -380,13 +382,15 @@ void HumanOutfieldPlayer::moveForward() {
     isMoving = false;
     retargetByRole();
     if (!GameManager::shared().playIsLive) targetPosition = initialPosition;
-    if (Vec3::distance(transform().position(), targetPosition) > arrived) {
+    const Vec3 me = transform().position();
+    if (Vec3::distance(me, targetPosition) > arrived) {
         isMoving = true;
-        turnToward(targetPosition);
-        runToward(targetPosition);
+        const Vec3 way = wayTo(me, targetPosition);
+        turnAlong(way);
+        runAlong(me, way);
     } else {
         isMoving = false;
-        turnToward(ballPosition());
+        turnAlong(wayTo(me, ballPosition()));
     }
     play(isMoving ? platform::ClipName(runClip) : platform::ClipName(idleClip));
 }
@@ -424,8 +428,10 @@ float HumanOutfieldPlayer::randomAcrossBand() {
     return onLeftSide(playerType) ? random().range(bandNear, bandFar) : random().range(-bandFar, -bandNear);
 }
 
-void HumanOutfieldPlayer::turnToward(Vec3 point) {
-    const Vec3 direction = (point - transform().position()).normalized();
+// A player's turn leaves him where he stands, so one way serves both the turn and the run after it.
+Vec3 HumanOutfieldPlayer::wayTo(Vec3 me, Vec3 point) { return (point - me).normalized(); }
+
+void HumanOutfieldPlayer::turnAlong(Vec3 direction) {
     // Standing on the point faces nowhere in particular: keep the facing rather than snap to +z.
     if (direction.sqrMagnitude() == 0) return;
     const platform::Quat facing = platform::Quat::lookRotation(direction);
@@ -434,10 +440,8 @@ void HumanOutfieldPlayer::turnToward(Vec3 point) {
     transform().setRotation(platform::Quat::slerp(transform().rotation(), yaw, clock().deltaTime() * turnRate));
 }
 
-void HumanOutfieldPlayer::runToward(Vec3 point) {
-    const Vec3 direction = (point - transform().position()).normalized();
-    transform().translate(direction * (static_cast<float>(moveSpeed) * runFactor * clock().deltaTime()),
-                          platform::Space::World);
+void HumanOutfieldPlayer::runAlong(Vec3 me, Vec3 direction) {
+    transform().setPosition(me + direction * (static_cast<float>(moveSpeed) * runFactor * clock().deltaTime()));
 }
 
 void HumanOutfieldPlayer::settleClips() {

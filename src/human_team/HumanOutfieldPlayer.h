@@ -212,8 +212,10 @@ private:
     float randomAcrossBand();
     void settleClips();
     void standOnTheGround();
-    void turnToward(platform::Vec3 point);
-    void runToward(platform::Vec3 point);
+    // From where the player stands, `me`, toward `point`: of length 1, or 0 standing on it.
+    static platform::Vec3 wayTo(platform::Vec3 me, platform::Vec3 point);
+    void turnAlong(platform::Vec3 direction);
+    void runAlong(platform::Vec3 me, platform::Vec3 direction);
 
     void faceReceiverWithBall(const Receiver& receiver);
     platform::Vec3 ballPosition() const;

@@ -75,7 +75,8 @@ platform::Sequence Player::loftedPassSequence() {
 // The meter belongs to the on-screen controls: it runs where they show (a GUI, live play,
 // nothing stopping it), and only for the holder of the ball.
 void Player::lateUpdate() {
-    if (!gui() || !nothingStopsPlay() || !GameManager::shared().playIsLive || !hasTheBall()) return;
+    // Asked of every player each frame, and only the holder goes on: that is asked first.
+    if (!hasTheBall() || !gui() || !nothingStopsPlay() || !GameManager::shared().playIsLive) return;
     runShotPowerMeter();
 }
 
