@@ -249,7 +249,9 @@ void Engine::destroyMarked() {
     std::erase_if(unstarted_, going);
     for (auto& users : hookUsers_) std::erase_if(users, going);
     std::erase_if(pendingAwake_, [](Behaviour* b) { return b && b->gameObject().isDestroyed(); });
-    forEachMarked([&](GameObject& o) { unlistFromTag(o, o.tag()); });
+    // One pass over each tag's list: a scene's end takes thousands of objects at once, and
+    // taking them out one by one would close the gap behind each of them in turn.
+    for (auto& [tag, listed] : objectsByTag_) std::erase_if(listed, [](GameObject* o) { return o->destroyed_; });
     // Children are freed with their parents still linked; Transform unlinks both ways.
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
     ++structureVersion_;
