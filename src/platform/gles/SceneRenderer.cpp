@@ -76,19 +76,11 @@ SceneRenderer::~SceneRenderer() {
     if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
     if (shadowFramebuffer_) glDeleteFramebuffers(1, &shadowFramebuffer_);
     if (shadowTexture_) glDeleteTextures(1, &shadowTexture_);
-    if (whiteTexture_) glDeleteTextures(1, &whiteTexture_);
 }
 
 bool SceneRenderer::init(std::string& error) {
-    if (!lit_.build(scene_shaders::litVertex, scene_shaders::litFragment, error)) return false;
+    if (!buildSurfacePrograms(error)) return false;
     if (!depth_.build(scene_shaders::depthVertex, scene_shaders::depthFragment, error)) return false;
-    litUniforms_ = {lit_.uniform("uViewProjection"), lit_.uniform("uLightViewProjection"),
-                    lit_.uniform("uTexture"),        lit_.uniform("uShadowMap"),
-                    lit_.uniform("uHasTexture"),     lit_.uniform("uUnlit"),
-                    lit_.uniform("uShadows"),        lit_.uniform("uColor"),
-                    lit_.uniform("uToSun"),          lit_.uniform("uSunColor"),
-                    lit_.uniform("uSkyAmbient"),     lit_.uniform("uGroundAmbient"),
-                    lit_.uniform("uShadowBias")};
     depthLightViewProjection_ = depth_.uniform("uLightViewProjection");
     glGenBuffers(1, &instanceBuffer_);
     instances_.reserve(16 * 1024);
@@ -116,11 +108,27 @@ bool SceneRenderer::init(std::string& error) {
         return false;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return true;
+}
 
-    const unsigned char white[4] = {255, 255, 255, 255};
-    glGenTextures(1, &whiteTexture_);
-    glBindTexture(GL_TEXTURE_2D, whiteTexture_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+bool SceneRenderer::buildSurfacePrograms(std::string& error) {
+    for (bool unlit : {false, true})
+        for (bool textured : {false, true}) {
+            std::string defines = "#version 300 es\n";
+            if (textured) defines += "#define TEXTURED\n";
+            if (unlit) defines += "#define UNLIT\n";
+            SurfaceProgram& surface = surfaces_[surfaceProgramIndex(textured, unlit)];
+            ShaderProgram& p = surface.program;
+            if (!p.build((defines + scene_shaders::litVertex).c_str(), (defines + scene_shaders::litFragment).c_str(),
+                         error))
+                return false;
+            // A uniform a program leaves out is at -1, which GL ignores.
+            surface.uniforms = {p.uniform("uViewProjection"), p.uniform("uLightViewProjection"),
+                                p.uniform("uTexture"),        p.uniform("uShadowMap"),
+                                p.uniform("uColor"),          p.uniform("uToSun"),
+                                p.uniform("uSunColor"),       p.uniform("uSkyAmbient"),
+                                p.uniform("uGroundAmbient"),  p.uniform("uShadowBias")};
+        }
     return true;
 }
 
@@ -213,16 +221,16 @@ void SceneRenderer::drawBatch(std::span<const RenderBatch> batches, const Render
 
 void SceneRenderer::bindMaterial(const RenderBatch& batch, GpuResources& gpu) {
     const Material& m = *batch.material;
+    const SurfaceProgram& surface = surfaces_[surfaceProgramIndex(m.mainTexture() != nullptr, m.unlit())];
+    if (boundSurface_ != &surface) {
+        surface.program.use();
+        boundSurface_ = &surface;
+    }
     Color c = m.color();
-    glUniform4f(litUniforms_.color, c.r, c.g, c.b, c.a);
-    glUniform1i(litUniforms_.unlit, m.unlit());
-    glActiveTexture(GL_TEXTURE0);
+    glUniform4f(surface.uniforms.color, c.r, c.g, c.b, c.a);
     if (m.mainTexture()) {
+        glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, gpu.texture(*m.mainTexture()));
-        glUniform1i(litUniforms_.hasTexture, 1);
-    } else {
-        glBindTexture(GL_TEXTURE_2D, whiteTexture_);
-        glUniform1i(litUniforms_.hasTexture, 0);
     }
     if (m.doubleSided())
         glDisable(GL_CULL_FACE);
@@ -272,6 +280,24 @@ const std::vector<const RenderBatch*>& SceneRenderer::nearestOpaqueFirst(std::sp
     return drawOrder_;
 }
 
+void SceneRenderer::setFrameUniforms(const Mat4& viewProjection) {
+    for (const SurfaceProgram& surface : surfaces_) {
+        const auto& u = surface.uniforms;
+        surface.program.use();
+        glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, viewProjection.m);
+        glUniformMatrix4fv(u.lightViewProjection, 1, GL_FALSE, lightMatrix_.m);
+        glUniform1i(u.texture, 0);
+        glUniform1i(u.shadowMap, 1);
+        glUniform3f(u.toSun, lighting_.toSun.x, lighting_.toSun.y, lighting_.toSun.z);
+        uniformColor3(u.sunColor, lighting_.sun);
+        uniformColor3(u.skyAmbient, lighting_.skyAmbient);
+        uniformColor3(u.groundAmbient, lighting_.groundAmbient);
+        glUniform2f(u.shadowBias, leastShadowBias, slopeShadowBias);
+    }
+    // The loop leaves the last program in use.
+    boundSurface_ = &surfaces_[surfaceProgramCount - 1];
+}
+
 Mat4 SceneRenderer::viewProjection(const Camera& camera, int width, int height) {
     const Vec2 screen{static_cast<float>(width), static_cast<float>(height)};
     return camera.projectionMatrix(camera.aspect(screen)) * camera.viewMatrix();
@@ -297,17 +323,7 @@ void SceneRenderer::renderCamera(Camera& camera, const Mat4& viewProjection, std
     }
     glDisable(GL_SCISSOR_TEST);
 
-    lit_.use();
-    glUniformMatrix4fv(litUniforms_.viewProjection, 1, GL_FALSE, viewProjection.m);
-    glUniformMatrix4fv(litUniforms_.lightViewProjection, 1, GL_FALSE, lightMatrix_.m);
-    glUniform1i(litUniforms_.texture, 0);
-    glUniform1i(litUniforms_.shadowMap, 1);
-    glUniform1i(litUniforms_.shadows, 1);
-    glUniform3f(litUniforms_.toSun, lighting_.toSun.x, lighting_.toSun.y, lighting_.toSun.z);
-    uniformColor3(litUniforms_.sunColor, lighting_.sun);
-    uniformColor3(litUniforms_.skyAmbient, lighting_.skyAmbient);
-    uniformColor3(litUniforms_.groundAmbient, lighting_.groundAmbient);
-    glUniform2f(litUniforms_.shadowBias, leastShadowBias, slopeShadowBias);
+    setFrameUniforms(viewProjection);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowTexture_);
 

@@ -55,6 +55,19 @@ private:
     const std::vector<const RenderBatch*>& nearestOpaqueFirst(std::span<const RenderBatch> batches, Vec3 eye);
     enum class Pass { Shadow, Colour };
     void drawBatch(std::span<const RenderBatch> batches, const RenderBatch& batch, GpuResources& gpu, Pass pass);
+    // A surface program for each kind of material: with or without a main texture, lit or not.
+    struct SurfaceProgram {
+        ShaderProgram program;
+        struct {
+            int viewProjection, lightViewProjection, texture, shadowMap, color, toSun, sunColor, skyAmbient,
+                groundAmbient, shadowBias;
+        } uniforms{};
+    };
+    static constexpr int surfaceProgramCount = 4;
+    static int surfaceProgramIndex(bool textured, bool unlit) { return (textured ? 1 : 0) + (unlit ? 2 : 0); }
+    bool buildSurfacePrograms(std::string& error);
+    // Sets the camera's and the sun's uniforms in every surface program.
+    void setFrameUniforms(const Mat4& viewProjection);
     void bindMaterial(const RenderBatch& batch, GpuResources& gpu);
     // Every visible renderer's world matrix and box, once a frame for all passes and cameras.
     void computeWorldMatrices(std::span<const RenderBatch> batches);
@@ -66,12 +79,12 @@ private:
     int fillInstances(const RenderBatch& batch, std::size_t batchIndex, const std::vector<unsigned char>& drawn);
     Mat4 lightViewProjection() const;
 
-    ShaderProgram lit_;
+    SurfaceProgram surfaces_[surfaceProgramCount];
+    const SurfaceProgram* boundSurface_ = nullptr;
     ShaderProgram depth_;
     unsigned instanceBuffer_ = 0;
     unsigned shadowFramebuffer_ = 0;
     unsigned shadowTexture_ = 0;
-    unsigned whiteTexture_ = 0;
     static constexpr int shadowSize = 2048;
     // In the shadow map's depth units (0 to 1 over the sun's near to far): how far behind the
     // nearest caster a lit point may lie and still be lit, on a face toward the sun and added
@@ -94,10 +107,6 @@ private:
     Lighting lighting_;
     Mat4 lightMatrix_;
     int drawCalls_ = 0;
-    struct {
-        int viewProjection, lightViewProjection, texture, shadowMap, hasTexture, unlit, shadows, color, toSun,
-            sunColor, skyAmbient, groundAmbient, shadowBias;
-    } litUniforms_{};
     int depthLightViewProjection_ = -1;
 };
 
