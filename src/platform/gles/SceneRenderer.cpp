@@ -247,13 +247,35 @@ void SceneRenderer::renderShadowMap(std::span<const RenderBatch> batches, GpuRes
     glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
-    // Both faces, so thin parts (flags, boards) cast shadows too.
-    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
     depth_.use();
     glUniformMatrix4fv(depthLightViewProjection_, 1, GL_FALSE, lightMatrix_.m);
-    for (const RenderBatch& batch : batches) {
-        if (!batch.material->transparent() && !batch.material->unlit()) drawBatch(batches, batch, gpu, Pass::Shadow);
+    for (std::size_t b = 0; b < batches.size(); ++b) {
+        const RenderBatch& batch = batches[b];
+        if (batch.material->transparent() || batch.material->unlit()) continue;
+        // Both faces, so thin parts (flags, boards) cast shadows too; a closed caster's faces
+        // turned from the sun lie behind those turned toward it and would change no depth.
+        // A mirrored one winds the other way round, so it keeps both.
+        if (batch.mesh->closed() && !mirrorsACaster(b))
+            glEnable(GL_CULL_FACE);
+        else
+            glDisable(GL_CULL_FACE);
+        drawBatch(batches, batch, gpu, Pass::Shadow);
     }
+}
+
+bool SceneRenderer::mirrorsACaster(std::size_t batchIndex) const {
+    const std::size_t first = batchStarts_[batchIndex];
+    const std::size_t end = batchIndex + 1 < batchStarts_.size() ? batchStarts_[batchIndex + 1] : worldMatrices_.size();
+    for (std::size_t i = first; i < end; ++i) {
+        if (!castsInView_[i]) continue;
+        const Mat4& m = worldMatrices_[i];
+        const Vec3 x{m.at(0, 0), m.at(1, 0), m.at(2, 0)}, y{m.at(0, 1), m.at(1, 1), m.at(2, 1)},
+            z{m.at(0, 2), m.at(1, 2), m.at(2, 2)};
+        if (Vec3::dot(Vec3::cross(x, y), z) < 0) return true;
+    }
+    return false;
 }
 
 const std::vector<const RenderBatch*>& SceneRenderer::nearestOpaqueFirst(std::span<const RenderBatch> batches,

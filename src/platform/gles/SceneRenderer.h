@@ -46,6 +46,9 @@ public:
 
 private:
     void renderShadowMap(std::span<const RenderBatch> batches, GpuResources& gpu);
+    // Whether a renderer of the batch that goes into the shadow map is mirrored (its world
+    // matrix turns the winding of its faces).
+    bool mirrorsACaster(std::size_t batchIndex) const;
     static Mat4 viewProjection(const Camera& camera, int width, int height);
     void renderCamera(Camera& camera, const Mat4& viewProjection, std::span<const RenderBatch> batches,
                       GpuResources& gpu, int width, int height);
