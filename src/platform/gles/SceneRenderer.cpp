@@ -189,38 +189,32 @@ void SceneRenderer::markInView(const ViewFrustum& view) {
     for (std::size_t i = 0; i < worldBoxes_.size(); ++i) inView_[i] = view.mayContain(worldBoxes_[i]);
 }
 
-int SceneRenderer::fillInstances(const RenderBatch& batch, std::size_t batchIndex,
-                                 const std::vector<unsigned char>& drawn) {
-    instances_.clear();
+void SceneRenderer::addInstances(std::size_t batchIndex, const std::vector<unsigned char>& drawn) {
     const std::size_t first = batchStarts_[batchIndex];
-    for (std::size_t i = 0; i < batch.renderers.size(); ++i) {
-        if (!drawn[first + i]) continue;
-        const Mat4& m = worldMatrices_[first + i];
+    const std::size_t end = first + batchSize(batchIndex);
+    for (std::size_t i = first; i < end; ++i) {
+        if (!drawn[i]) continue;
+        const Mat4& m = worldMatrices_[i];
         instances_.insert(instances_.end(), m.m, m.m + 16);
     }
+}
+
+void SceneRenderer::drawInstances(const Mesh& mesh, const Material* material, GpuResources& gpu) {
+    const int count = static_cast<int>(instances_.size() / 16);
+    if (count == 0) return;
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(float)), instances_.data(),
                  GL_STREAM_DRAW);
-    return static_cast<int>(instances_.size() / 16);
-}
-
-void SceneRenderer::drawBatch(std::span<const RenderBatch> batches, const RenderBatch& batch, GpuResources& gpu,
-                              Pass pass) {
-    const int count =
-        fillInstances(batch, static_cast<std::size_t>(&batch - batches.data()), pass == Pass::Shadow ? castsInView_ : inView_);
-    if (count == 0) return;
-    const GpuResources::GpuMesh& mesh = gpu.bindMesh(*batch.mesh, instanceBuffer_);
-    if (pass == Pass::Colour) bindMaterial(batch, gpu);
-    if (!mesh.hasNormals) glVertexAttrib3f(gl_attr::normal, 0, 1, 0);
-    if (!mesh.hasUvs) glVertexAttrib2f(gl_attr::uv, 0, 0);
-    if (!mesh.hasColors) glVertexAttrib4f(gl_attr::color, 1, 1, 1, 1);
-    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
-                            count);
+    const GpuResources::GpuMesh& gpuMesh = gpu.bindMesh(mesh, instanceBuffer_);
+    if (material) bindMaterial(*material, gpu);
+    if (!gpuMesh.hasNormals) glVertexAttrib3f(gl_attr::normal, 0, 1, 0);
+    if (!gpuMesh.hasUvs) glVertexAttrib2f(gl_attr::uv, 0, 0);
+    if (!gpuMesh.hasColors) glVertexAttrib4f(gl_attr::color, 1, 1, 1, 1);
+    glDrawElementsInstanced(GL_TRIANGLES, gpuMesh.indexCount, GL_UNSIGNED_INT, nullptr, count);
     ++drawCalls_;
 }
 
-void SceneRenderer::bindMaterial(const RenderBatch& batch, GpuResources& gpu) {
-    const Material& m = *batch.material;
+void SceneRenderer::bindMaterial(const Material& m, GpuResources& gpu) {
     const SurfaceProgram& surface = surfaces_[surfaceProgramIndex(m.mainTexture() != nullptr, m.unlit())];
     if (boundSurface_ != &surface) {
         surface.program.use();
@@ -251,24 +245,38 @@ void SceneRenderer::renderShadowMap(std::span<const RenderBatch> batches, GpuRes
     glCullFace(GL_BACK);
     depth_.use();
     glUniformMatrix4fv(depthLightViewProjection_, 1, GL_FALSE, lightMatrix_.m);
-    for (std::size_t b = 0; b < batches.size(); ++b) {
-        const RenderBatch& batch = batches[b];
-        if (batch.material->transparent() || batch.material->unlit()) continue;
+    // The map keeps the nearest depth whatever the order, and the depth pass has no use for
+    // materials: every caster of one mesh goes in one call.
+    shadowOrder_.clear();
+    for (std::size_t b = 0; b < batches.size(); ++b)
+        if (!batches[b].material->transparent() && !batches[b].material->unlit()) shadowOrder_.push_back(b);
+    std::stable_sort(shadowOrder_.begin(), shadowOrder_.end(), [&](std::size_t a, std::size_t b) {
+        return batches[a].mesh->id() < batches[b].mesh->id();
+    });
+    for (std::size_t first = 0; first < shadowOrder_.size();) {
+        const Mesh& mesh = *batches[shadowOrder_[first]].mesh;
+        std::size_t end = first;
+        bool mirrored = false;
+        instances_.clear();
+        for (; end < shadowOrder_.size() && batches[shadowOrder_[end]].mesh == &mesh; ++end) {
+            addInstances(shadowOrder_[end], castsInView_);
+            mirrored = mirrored || mirrorsACaster(shadowOrder_[end]);
+        }
         // Both faces, so thin parts (flags, boards) cast shadows too; a closed caster's faces
         // turned from the sun lie behind those turned toward it and would change no depth.
         // A mirrored one winds the other way round, so it keeps both.
-        if (batch.mesh->closed() && !mirrorsACaster(b))
+        if (mesh.closed() && !mirrored)
             glEnable(GL_CULL_FACE);
         else
             glDisable(GL_CULL_FACE);
-        drawBatch(batches, batch, gpu, Pass::Shadow);
+        drawInstances(mesh, nullptr, gpu);
+        first = end;
     }
 }
 
 bool SceneRenderer::mirrorsACaster(std::size_t batchIndex) const {
     const std::size_t first = batchStarts_[batchIndex];
-    const std::size_t end = batchIndex + 1 < batchStarts_.size() ? batchStarts_[batchIndex + 1] : worldMatrices_.size();
-    for (std::size_t i = first; i < end; ++i) {
+    for (std::size_t i = first; i < first + batchSize(batchIndex); ++i) {
         if (!castsInView_[i]) continue;
         const Mat4& m = worldMatrices_[i];
         const Vec3 x{m.at(0, 0), m.at(1, 0), m.at(2, 0)}, y{m.at(0, 1), m.at(1, 1), m.at(2, 1)},
@@ -364,7 +372,9 @@ void SceneRenderer::renderCamera(Camera& camera, const Mat4& viewProjection, std
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
             glDepthMask(GL_FALSE);
         }
-        drawBatch(batches, batch, gpu, Pass::Colour);
+        instances_.clear();
+        addInstances(static_cast<std::size_t>(each - batches.data()), inView_);
+        drawInstances(*batch.mesh, batch.material, gpu);
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);

@@ -15,6 +15,8 @@ namespace platform {
 
 class Camera;
 class GpuResources;
+class Material;
+class Mesh;
 class MeshRenderer;
 class RenderWorld;
 
@@ -56,8 +58,14 @@ private:
     // spares the fragments that nearer surfaces hide (the grass goes before the ground under
     // it); then the transparent ones in the world's order.
     const std::vector<const RenderBatch*>& nearestOpaqueFirst(std::span<const RenderBatch> batches, Vec3 eye);
-    enum class Pass { Shadow, Colour };
-    void drawBatch(std::span<const RenderBatch> batches, const RenderBatch& batch, GpuResources& gpu, Pass pass);
+    // Adds the model matrices of the batch's renderers marked drawn to the instances to draw.
+    void addInstances(std::size_t batchIndex, const std::vector<unsigned char>& drawn);
+    // Draws the mesh once for each instance added, with the material (none in the shadow pass).
+    void drawInstances(const Mesh& mesh, const Material* material, GpuResources& gpu);
+    std::size_t batchSize(std::size_t batchIndex) const {
+        return (batchIndex + 1 < batchStarts_.size() ? batchStarts_[batchIndex + 1] : worldMatrices_.size()) -
+               batchStarts_[batchIndex];
+    }
     // A surface program for each kind of material: with or without a main texture, lit or not.
     struct SurfaceProgram {
         ShaderProgram program;
@@ -71,15 +79,13 @@ private:
     bool buildSurfacePrograms(std::string& error);
     // Sets the camera's and the sun's uniforms in every surface program.
     void setFrameUniforms(const Mat4& viewProjection);
-    void bindMaterial(const RenderBatch& batch, GpuResources& gpu);
+    void bindMaterial(const Material& material, GpuResources& gpu);
     // Every visible renderer's world matrix and box, once a frame for all passes and cameras.
     void computeWorldMatrices(std::span<const RenderBatch> batches);
     // The casters whose shadow may fall where a camera looks: only they go into the shadow map.
     void markShadowsInView(std::span<const RenderBatch> batches, std::span<const ViewFrustum> views);
     // The renderers the camera may see.
     void markInView(const ViewFrustum& view);
-    // Uploads the model matrices of the batch's renderers marked drawn; returns how many went in.
-    int fillInstances(const RenderBatch& batch, std::size_t batchIndex, const std::vector<unsigned char>& drawn);
     Mat4 lightViewProjection() const;
 
     SurfaceProgram surfaces_[surfaceProgramCount];
@@ -98,6 +104,7 @@ private:
     float sunDepthRange() const;
     std::vector<float> instances_;
     std::vector<const RenderBatch*> drawOrder_;
+    std::vector<std::size_t> shadowOrder_;  // the casters' batches, by mesh
     std::vector<float> nearest_;  // by batch index
     std::vector<Mat4> worldMatrices_;  // by renderer, batch after batch
     std::vector<Bounds> worldBoxes_;    // by renderer

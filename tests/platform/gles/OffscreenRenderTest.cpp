@@ -150,6 +150,27 @@ TEST_F(OffscreenRender, ACasterOutOfViewStillShadowsTheGroundInView) {
     EXPECT_LT(pixelOf(pixels, camera, {0, 0, 0}).r + 40, pixelOf(pixels, camera, {0, 0, 4}).r);
 }
 
+TEST_F(OffscreenRender, CastersThatShareAMeshInDifferentMaterialsEachCastTheirShadow) {
+    placeGround();
+    auto cube = MeshFactory::box({1, 1, 1});
+    const float xs[] = {-3, 0, 3};
+    const Color colors[] = {{1, 0, 0}, {0, 1, 0}, {1, 0, 0}};
+    for (int i = 0; i < 3; ++i) {
+        GameObject& box = engine.createObject("box");
+        box.transform().setPosition({xs[i], 2, 0});
+        box.addComponent<MeshRenderer>(cube, std::make_shared<Material>("paint", colors[i]));
+    }
+    // The sun high in +x: each shadow falls 2 units toward -x of its box.
+    renderer->lighting().toSun = Vec3{1, 1, 0}.normalized();
+    Camera& camera = lookStraightDownFrom(20);
+    engine.step(1.0f / 60);
+    auto pixels = renderer->readPixels();
+    const int litGround = pixelOf(pixels, camera, {-1, 0, 3}).r;
+    for (float x : xs) EXPECT_LT(pixelOf(pixels, camera, {x - 2, 0, 0}).r + 40, litGround) << "box at " << x;
+    // One shadow call for the three boxes; the camera draws the ground and a batch per material.
+    EXPECT_EQ(renderer->drawCalls(), 1 + 1 + 3);
+}
+
 TEST_F(OffscreenRender, WhatNoCameraSeesAndCastsNoShadowInViewIsNotDrawn) {
     GameObject& ahead = engine.createObject("ahead");
     ahead.addComponent<MeshRenderer>(MeshFactory::box({1, 1, 1}), white);
