@@ -76,19 +76,11 @@ SceneRenderer::~SceneRenderer() {
     if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
     if (shadowFramebuffer_) glDeleteFramebuffers(1, &shadowFramebuffer_);
     if (shadowTexture_) glDeleteTextures(1, &shadowTexture_);
-    if (whiteTexture_) glDeleteTextures(1, &whiteTexture_);
 }
 
 bool SceneRenderer::init(std::string& error) {
-    if (!lit_.build(scene_shaders::litVertex, scene_shaders::litFragment, error)) return false;
+    if (!buildSurfacePrograms(error)) return false;
     if (!depth_.build(scene_shaders::depthVertex, scene_shaders::depthFragment, error)) return false;
-    litUniforms_ = {lit_.uniform("uViewProjection"), lit_.uniform("uLightViewProjection"),
-                    lit_.uniform("uTexture"),        lit_.uniform("uShadowMap"),
-                    lit_.uniform("uHasTexture"),     lit_.uniform("uUnlit"),
-                    lit_.uniform("uShadows"),        lit_.uniform("uColor"),
-                    lit_.uniform("uToSun"),          lit_.uniform("uSunColor"),
-                    lit_.uniform("uSkyAmbient"),     lit_.uniform("uGroundAmbient"),
-                    lit_.uniform("uShadowBias")};
     depthLightViewProjection_ = depth_.uniform("uLightViewProjection");
     glGenBuffers(1, &instanceBuffer_);
     instances_.reserve(16 * 1024);
@@ -116,11 +108,27 @@ bool SceneRenderer::init(std::string& error) {
         return false;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return true;
+}
 
-    const unsigned char white[4] = {255, 255, 255, 255};
-    glGenTextures(1, &whiteTexture_);
-    glBindTexture(GL_TEXTURE_2D, whiteTexture_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+bool SceneRenderer::buildSurfacePrograms(std::string& error) {
+    for (bool unlit : {false, true})
+        for (bool textured : {false, true}) {
+            std::string defines = "#version 300 es\n";
+            if (textured) defines += "#define TEXTURED\n";
+            if (unlit) defines += "#define UNLIT\n";
+            SurfaceProgram& surface = surfaces_[surfaceProgramIndex(textured, unlit)];
+            ShaderProgram& p = surface.program;
+            if (!p.build((defines + scene_shaders::litVertex).c_str(), (defines + scene_shaders::litFragment).c_str(),
+                         error))
+                return false;
+            // A uniform a program leaves out is at -1, which GL ignores.
+            surface.uniforms = {p.uniform("uViewProjection"), p.uniform("uLightViewProjection"),
+                                p.uniform("uTexture"),        p.uniform("uShadowMap"),
+                                p.uniform("uColor"),          p.uniform("uToSun"),
+                                p.uniform("uSunColor"),       p.uniform("uSkyAmbient"),
+                                p.uniform("uGroundAmbient"),  p.uniform("uShadowBias")};
+        }
     return true;
 }
 
@@ -181,48 +189,42 @@ void SceneRenderer::markInView(const ViewFrustum& view) {
     for (std::size_t i = 0; i < worldBoxes_.size(); ++i) inView_[i] = view.mayContain(worldBoxes_[i]);
 }
 
-int SceneRenderer::fillInstances(const RenderBatch& batch, std::size_t batchIndex,
-                                 const std::vector<unsigned char>& drawn) {
-    instances_.clear();
+void SceneRenderer::addInstances(std::size_t batchIndex, const std::vector<unsigned char>& drawn) {
     const std::size_t first = batchStarts_[batchIndex];
-    for (std::size_t i = 0; i < batch.renderers.size(); ++i) {
-        if (!drawn[first + i]) continue;
-        const Mat4& m = worldMatrices_[first + i];
+    const std::size_t end = first + batchSize(batchIndex);
+    for (std::size_t i = first; i < end; ++i) {
+        if (!drawn[i]) continue;
+        const Mat4& m = worldMatrices_[i];
         instances_.insert(instances_.end(), m.m, m.m + 16);
     }
+}
+
+void SceneRenderer::drawInstances(const Mesh& mesh, const Material* material, GpuResources& gpu) {
+    const int count = static_cast<int>(instances_.size() / 16);
+    if (count == 0) return;
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(float)), instances_.data(),
                  GL_STREAM_DRAW);
-    return static_cast<int>(instances_.size() / 16);
-}
-
-void SceneRenderer::drawBatch(std::span<const RenderBatch> batches, const RenderBatch& batch, GpuResources& gpu,
-                              Pass pass) {
-    const int count =
-        fillInstances(batch, static_cast<std::size_t>(&batch - batches.data()), pass == Pass::Shadow ? castsInView_ : inView_);
-    if (count == 0) return;
-    const GpuResources::GpuMesh& mesh = gpu.bindMesh(*batch.mesh, instanceBuffer_);
-    if (pass == Pass::Colour) bindMaterial(batch, gpu);
-    if (!mesh.hasNormals) glVertexAttrib3f(gl_attr::normal, 0, 1, 0);
-    if (!mesh.hasUvs) glVertexAttrib2f(gl_attr::uv, 0, 0);
-    if (!mesh.hasColors) glVertexAttrib4f(gl_attr::color, 1, 1, 1, 1);
-    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
-                            count);
+    const GpuResources::GpuMesh& gpuMesh = gpu.bindMesh(mesh, instanceBuffer_);
+    if (material) bindMaterial(*material, gpu);
+    if (!gpuMesh.hasNormals) glVertexAttrib3f(gl_attr::normal, 0, 1, 0);
+    if (!gpuMesh.hasUvs) glVertexAttrib2f(gl_attr::uv, 0, 0);
+    if (!gpuMesh.hasColors) glVertexAttrib4f(gl_attr::color, 1, 1, 1, 1);
+    glDrawElementsInstanced(GL_TRIANGLES, gpuMesh.indexCount, GL_UNSIGNED_INT, nullptr, count);
     ++drawCalls_;
 }
 
-void SceneRenderer::bindMaterial(const RenderBatch& batch, GpuResources& gpu) {
-    const Material& m = *batch.material;
+void SceneRenderer::bindMaterial(const Material& m, GpuResources& gpu) {
+    const SurfaceProgram& surface = surfaces_[surfaceProgramIndex(m.mainTexture() != nullptr, m.unlit())];
+    if (boundSurface_ != &surface) {
+        surface.program.use();
+        boundSurface_ = &surface;
+    }
     Color c = m.color();
-    glUniform4f(litUniforms_.color, c.r, c.g, c.b, c.a);
-    glUniform1i(litUniforms_.unlit, m.unlit());
-    glActiveTexture(GL_TEXTURE0);
+    glUniform4f(surface.uniforms.color, c.r, c.g, c.b, c.a);
     if (m.mainTexture()) {
+        glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, gpu.texture(*m.mainTexture()));
-        glUniform1i(litUniforms_.hasTexture, 1);
-    } else {
-        glBindTexture(GL_TEXTURE_2D, whiteTexture_);
-        glUniform1i(litUniforms_.hasTexture, 0);
     }
     if (m.doubleSided())
         glDisable(GL_CULL_FACE);
@@ -239,13 +241,49 @@ void SceneRenderer::renderShadowMap(std::span<const RenderBatch> batches, GpuRes
     glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
-    // Both faces, so thin parts (flags, boards) cast shadows too.
-    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
     depth_.use();
     glUniformMatrix4fv(depthLightViewProjection_, 1, GL_FALSE, lightMatrix_.m);
-    for (const RenderBatch& batch : batches) {
-        if (!batch.material->transparent() && !batch.material->unlit()) drawBatch(batches, batch, gpu, Pass::Shadow);
+    // The map keeps the nearest depth whatever the order, and the depth pass has no use for
+    // materials: every caster of one mesh goes in one call.
+    shadowOrder_.clear();
+    for (std::size_t b = 0; b < batches.size(); ++b)
+        if (!batches[b].material->transparent() && !batches[b].material->unlit()) shadowOrder_.push_back(b);
+    std::stable_sort(shadowOrder_.begin(), shadowOrder_.end(), [&](std::size_t a, std::size_t b) {
+        return batches[a].mesh->id() < batches[b].mesh->id();
+    });
+    for (std::size_t first = 0; first < shadowOrder_.size();) {
+        const Mesh& mesh = *batches[shadowOrder_[first]].mesh;
+        std::size_t end = first;
+        bool mirrored = false;
+        instances_.clear();
+        for (; end < shadowOrder_.size() && batches[shadowOrder_[end]].mesh == &mesh; ++end) {
+            addInstances(shadowOrder_[end], castsInView_);
+            mirrored = mirrored || mirrorsACaster(shadowOrder_[end]);
+        }
+        // Both faces, so thin parts (flags, boards) cast shadows too; a closed caster's faces
+        // turned from the sun lie behind those turned toward it and would change no depth.
+        // A mirrored one winds the other way round, so it keeps both.
+        if (mesh.closed() && !mirrored)
+            glEnable(GL_CULL_FACE);
+        else
+            glDisable(GL_CULL_FACE);
+        drawInstances(mesh, nullptr, gpu);
+        first = end;
     }
+}
+
+bool SceneRenderer::mirrorsACaster(std::size_t batchIndex) const {
+    const std::size_t first = batchStarts_[batchIndex];
+    for (std::size_t i = first; i < first + batchSize(batchIndex); ++i) {
+        if (!castsInView_[i]) continue;
+        const Mat4& m = worldMatrices_[i];
+        const Vec3 x{m.at(0, 0), m.at(1, 0), m.at(2, 0)}, y{m.at(0, 1), m.at(1, 1), m.at(2, 1)},
+            z{m.at(0, 2), m.at(1, 2), m.at(2, 2)};
+        if (Vec3::dot(Vec3::cross(x, y), z) < 0) return true;
+    }
+    return false;
 }
 
 const std::vector<const RenderBatch*>& SceneRenderer::nearestOpaqueFirst(std::span<const RenderBatch> batches,
@@ -270,6 +308,24 @@ const std::vector<const RenderBatch*>& SceneRenderer::nearestOpaqueFirst(std::sp
     std::stable_sort(drawOrder_.begin(), drawOrder_.end(),
                      [&](const RenderBatch* a, const RenderBatch* b) { return key(a) < key(b); });
     return drawOrder_;
+}
+
+void SceneRenderer::setFrameUniforms(const Mat4& viewProjection) {
+    for (const SurfaceProgram& surface : surfaces_) {
+        const auto& u = surface.uniforms;
+        surface.program.use();
+        glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, viewProjection.m);
+        glUniformMatrix4fv(u.lightViewProjection, 1, GL_FALSE, lightMatrix_.m);
+        glUniform1i(u.texture, 0);
+        glUniform1i(u.shadowMap, 1);
+        glUniform3f(u.toSun, lighting_.toSun.x, lighting_.toSun.y, lighting_.toSun.z);
+        uniformColor3(u.sunColor, lighting_.sun);
+        uniformColor3(u.skyAmbient, lighting_.skyAmbient);
+        uniformColor3(u.groundAmbient, lighting_.groundAmbient);
+        glUniform2f(u.shadowBias, leastShadowBias, slopeShadowBias);
+    }
+    // The loop leaves the last program in use.
+    boundSurface_ = &surfaces_[surfaceProgramCount - 1];
 }
 
 Mat4 SceneRenderer::viewProjection(const Camera& camera, int width, int height) {
@@ -297,17 +353,7 @@ void SceneRenderer::renderCamera(Camera& camera, const Mat4& viewProjection, std
     }
     glDisable(GL_SCISSOR_TEST);
 
-    lit_.use();
-    glUniformMatrix4fv(litUniforms_.viewProjection, 1, GL_FALSE, viewProjection.m);
-    glUniformMatrix4fv(litUniforms_.lightViewProjection, 1, GL_FALSE, lightMatrix_.m);
-    glUniform1i(litUniforms_.texture, 0);
-    glUniform1i(litUniforms_.shadowMap, 1);
-    glUniform1i(litUniforms_.shadows, 1);
-    glUniform3f(litUniforms_.toSun, lighting_.toSun.x, lighting_.toSun.y, lighting_.toSun.z);
-    uniformColor3(litUniforms_.sunColor, lighting_.sun);
-    uniformColor3(litUniforms_.skyAmbient, lighting_.skyAmbient);
-    uniformColor3(litUniforms_.groundAmbient, lighting_.groundAmbient);
-    glUniform2f(litUniforms_.shadowBias, leastShadowBias, slopeShadowBias);
+    setFrameUniforms(viewProjection);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowTexture_);
 
@@ -326,7 +372,9 @@ void SceneRenderer::renderCamera(Camera& camera, const Mat4& viewProjection, std
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
             glDepthMask(GL_FALSE);
         }
-        drawBatch(batches, batch, gpu, Pass::Colour);
+        instances_.clear();
+        addInstances(static_cast<std::size_t>(each - batches.data()), inView_);
+        drawInstances(*batch.mesh, batch.material, gpu);
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);

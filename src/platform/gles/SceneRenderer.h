@@ -15,6 +15,8 @@ namespace platform {
 
 class Camera;
 class GpuResources;
+class Material;
+class Mesh;
 class MeshRenderer;
 class RenderWorld;
 
@@ -46,6 +48,9 @@ public:
 
 private:
     void renderShadowMap(std::span<const RenderBatch> batches, GpuResources& gpu);
+    // Whether a renderer of the batch that goes into the shadow map is mirrored (its world
+    // matrix turns the winding of its faces).
+    bool mirrorsACaster(std::size_t batchIndex) const;
     static Mat4 viewProjection(const Camera& camera, int width, int height);
     void renderCamera(Camera& camera, const Mat4& viewProjection, std::span<const RenderBatch> batches,
                       GpuResources& gpu, int width, int height);
@@ -53,25 +58,42 @@ private:
     // spares the fragments that nearer surfaces hide (the grass goes before the ground under
     // it); then the transparent ones in the world's order.
     const std::vector<const RenderBatch*>& nearestOpaqueFirst(std::span<const RenderBatch> batches, Vec3 eye);
-    enum class Pass { Shadow, Colour };
-    void drawBatch(std::span<const RenderBatch> batches, const RenderBatch& batch, GpuResources& gpu, Pass pass);
-    void bindMaterial(const RenderBatch& batch, GpuResources& gpu);
+    // Adds the model matrices of the batch's renderers marked drawn to the instances to draw.
+    void addInstances(std::size_t batchIndex, const std::vector<unsigned char>& drawn);
+    // Draws the mesh once for each instance added, with the material (none in the shadow pass).
+    void drawInstances(const Mesh& mesh, const Material* material, GpuResources& gpu);
+    std::size_t batchSize(std::size_t batchIndex) const {
+        return (batchIndex + 1 < batchStarts_.size() ? batchStarts_[batchIndex + 1] : worldMatrices_.size()) -
+               batchStarts_[batchIndex];
+    }
+    // A surface program for each kind of material: with or without a main texture, lit or not.
+    struct SurfaceProgram {
+        ShaderProgram program;
+        struct {
+            int viewProjection, lightViewProjection, texture, shadowMap, color, toSun, sunColor, skyAmbient,
+                groundAmbient, shadowBias;
+        } uniforms{};
+    };
+    static constexpr int surfaceProgramCount = 4;
+    static int surfaceProgramIndex(bool textured, bool unlit) { return (textured ? 1 : 0) + (unlit ? 2 : 0); }
+    bool buildSurfacePrograms(std::string& error);
+    // Sets the camera's and the sun's uniforms in every surface program.
+    void setFrameUniforms(const Mat4& viewProjection);
+    void bindMaterial(const Material& material, GpuResources& gpu);
     // Every visible renderer's world matrix and box, once a frame for all passes and cameras.
     void computeWorldMatrices(std::span<const RenderBatch> batches);
     // The casters whose shadow may fall where a camera looks: only they go into the shadow map.
     void markShadowsInView(std::span<const RenderBatch> batches, std::span<const ViewFrustum> views);
     // The renderers the camera may see.
     void markInView(const ViewFrustum& view);
-    // Uploads the model matrices of the batch's renderers marked drawn; returns how many went in.
-    int fillInstances(const RenderBatch& batch, std::size_t batchIndex, const std::vector<unsigned char>& drawn);
     Mat4 lightViewProjection() const;
 
-    ShaderProgram lit_;
+    SurfaceProgram surfaces_[surfaceProgramCount];
+    const SurfaceProgram* boundSurface_ = nullptr;
     ShaderProgram depth_;
     unsigned instanceBuffer_ = 0;
     unsigned shadowFramebuffer_ = 0;
     unsigned shadowTexture_ = 0;
-    unsigned whiteTexture_ = 0;
     static constexpr int shadowSize = 2048;
     // In the shadow map's depth units (0 to 1 over the sun's near to far): how far behind the
     // nearest caster a lit point may lie and still be lit, on a face toward the sun and added
@@ -82,6 +104,7 @@ private:
     float sunDepthRange() const;
     std::vector<float> instances_;
     std::vector<const RenderBatch*> drawOrder_;
+    std::vector<std::size_t> shadowOrder_;  // the casters' batches, by mesh
     std::vector<float> nearest_;  // by batch index
     std::vector<Mat4> worldMatrices_;  // by renderer, batch after batch
     std::vector<Bounds> worldBoxes_;    // by renderer
@@ -94,10 +117,6 @@ private:
     Lighting lighting_;
     Mat4 lightMatrix_;
     int drawCalls_ = 0;
-    struct {
-        int viewProjection, lightViewProjection, texture, shadowMap, hasTexture, unlit, shadows, color, toSun,
-            sunColor, skyAmbient, groundAmbient, shadowBias;
-    } litUniforms_{};
     int depthLightViewProjection_ = -1;
 };
 

@@ -3,7 +3,11 @@
 // GLSL ES 3.00 sources of the 3D passes.
 namespace platform::scene_shaders {
 
-inline constexpr const char* litVertex = R"(#version 300 es
+// The surface shaders come without their first line: each material kind gets its own program,
+// "#version 300 es" and then the defines that say what it has (TEXTURED: a main texture; UNLIT:
+// its colour as it is, no light or shadow). Paths a material does not take are left out rather
+// than branched around, since the software rasterizer would run them for every fragment.
+inline constexpr const char* litVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -22,27 +26,28 @@ out vec3 vLightPosition;
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
+#ifndef UNLIT
     // The cofactor matrix turns normals as the inverse transpose does, but for the
     // determinant's scale, which the fragment's normalize drops; its sign is kept for nodes
     // that mirror.
     mat3 m = mat3(model);
     mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
     vNormal = cofactor * aNormal * sign(dot(m[0], cofactor[0]));
-    vUv = aUv;
-    vColor = aColor;
     vLightPosition = (uLightViewProjection * world).xyz;
+#endif
+#ifdef TEXTURED
+    vUv = aUv;
+#endif
+    vColor = aColor;
     gl_Position = uViewProjection * world;
 }
 )";
 
-inline constexpr const char* litFragment = R"(#version 300 es
+inline constexpr const char* litFragment = R"(
 precision highp float;
 precision highp sampler2DShadow;
 uniform sampler2D uTexture;
 uniform sampler2DShadow uShadowMap;
-uniform bool uHasTexture;
-uniform bool uUnlit;
-uniform bool uShadows;
 uniform vec4 uColor;
 uniform vec3 uToSun;
 uniform vec3 uSunColor;
@@ -60,7 +65,6 @@ out vec4 fragColor;
 // One tap of the hardware-compared shadow map: with linear filtering it compares the 2x2
 // nearest texels and blends the four answers, which softens the shadow's edge over a texel.
 float sunlight(vec3 normal) {
-    if (!uShadows) return 1.0;
     vec3 p = vLightPosition * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     float slope = 1.0 - clamp(dot(normal, uToSun), 0.0, 1.0);
@@ -69,12 +73,13 @@ float sunlight(vec3 normal) {
 
 void main() {
     vec4 albedo = uColor * vColor;
-    if (uHasTexture) albedo *= texture(uTexture, vUv);
+#ifdef TEXTURED
+    albedo *= texture(uTexture, vUv);
+#endif
     if (albedo.a < 0.01) discard;
-    if (uUnlit) {
-        fragColor = albedo;
-        return;
-    }
+#ifdef UNLIT
+    fragColor = albedo;
+#else
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
     // Faces turned from the sun get no sunlight to shadow, so they skip the shadow lookups.
@@ -82,6 +87,7 @@ void main() {
     float diffuse = facing > 0.0 ? facing * sunlight(n) : 0.0;
     vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
     fragColor = vec4(albedo.rgb * (ambient + uSunColor * diffuse), albedo.a);
+#endif
 }
 )";
 

@@ -99,6 +99,7 @@ void Mesh::clear() {
     colors_.clear();
     triangles_.clear();
     bounds_ = {};
+    closed_ = false;
     ++version_;
 }
 

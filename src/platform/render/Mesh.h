@@ -58,6 +58,13 @@ public:
     // Kept current by setVertices.
     const Bounds& bounds() const { return bounds_; }
 
+    // A closed surface: every edge shared by two triangles, every face turned outward, and it
+    // never passes through itself. Seen from any side, its faces turned away then lie behind
+    // those turned toward the eye, so a pass that keeps only the nearest surface (the sun's
+    // shadow map) may leave them out. Whoever builds the mesh says so; clear() drops it.
+    bool closed() const { return closed_; }
+    void setClosed(bool closed) { closed_ = closed; }
+
     void clear();
 
 private:
@@ -75,6 +82,7 @@ private:
     std::vector<std::uint32_t> triangles_;
     Bounds bounds_;
     std::uint64_t version_ = 1;
+    bool closed_ = false;
 };
 
 }  // namespace platform

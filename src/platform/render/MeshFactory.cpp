@@ -41,12 +41,14 @@ public:
         triangle(bottomLeft, topLeft, topRight);
         triangle(bottomLeft, topRight, bottomRight);
     }
-    std::shared_ptr<Mesh> finish(std::string name) const {
+    enum class Surface { Open, Closed };
+    std::shared_ptr<Mesh> finish(std::string name, Surface surface) const {
         auto mesh = std::make_shared<Mesh>(std::move(name));
         mesh->setVertices(positions_);
         mesh->setNormals(normals_);
         mesh->setUvs(uvs_);
         mesh->setTriangles(triangles_);
+        mesh->setClosed(surface == Surface::Closed);
         return mesh;
     }
 
@@ -121,7 +123,7 @@ std::shared_ptr<Mesh> MeshFactory::box(Vec3 size) {
         std::uint32_t bl = corner(-1, -1), br = corner(1, -1), tr = corner(1, 1), tl = corner(-1, 1);
         shape.quad(bl, br, tr, tl);
     }
-    return shape.finish("box");
+    return shape.finish("box", ShapeBuilder::Surface::Closed);
 }
 
 std::shared_ptr<Mesh> MeshFactory::sphere(float radius, int segments, int rings) {
@@ -137,7 +139,7 @@ std::shared_ptr<Mesh> MeshFactory::sphere(float radius, int segments, int rings)
     }
     ShapeBuilder shape;
     revolve(shape, profile, segments);
-    return shape.finish("sphere");
+    return shape.finish("sphere", ShapeBuilder::Surface::Closed);
 }
 
 std::shared_ptr<Mesh> MeshFactory::cylinder(float radius, float height, int segments) {
@@ -151,7 +153,7 @@ std::shared_ptr<Mesh> MeshFactory::cylinder(float radius, float height, int segm
     revolve(shape, topCap, segments);
     revolve(shape, side, segments);
     revolve(shape, bottomCap, segments);
-    return shape.finish("cylinder");
+    return shape.finish("cylinder", ShapeBuilder::Surface::Closed);
 }
 
 std::shared_ptr<Mesh> MeshFactory::capsule(float radius, float height, int segments, int ringsPerCap) {
@@ -175,7 +177,7 @@ std::shared_ptr<Mesh> MeshFactory::capsule(float radius, float height, int segme
                  i == ringsPerCap);
     ShapeBuilder shape;
     revolve(shape, profile, segments);
-    return shape.finish("capsule");
+    return shape.finish("capsule", ShapeBuilder::Surface::Closed);
 }
 
 std::shared_ptr<Mesh> MeshFactory::grid(float width, float depth, int columns, int rows) {
@@ -194,7 +196,7 @@ std::shared_ptr<Mesh> MeshFactory::grid(float width, float depth, int columns, i
     auto at = [columns](int i, int k) { return static_cast<std::uint32_t>(k * columns + i); };
     for (int k = 0; k + 1 < rows; ++k)
         for (int i = 0; i + 1 < columns; ++i) shape.quad(at(i, k), at(i + 1, k), at(i + 1, k + 1), at(i, k + 1));
-    return shape.finish("grid");
+    return shape.finish("grid", ShapeBuilder::Surface::Open);
 }
 
 }  // namespace platform

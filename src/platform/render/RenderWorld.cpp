@@ -14,10 +14,14 @@ namespace {
 
 auto drawOrderKey(const Camera* c) { return std::tuple(c->depth(), c->gameObject().serial()); }
 
+// Renderers without a material or a mesh draw nothing; they sort first and are never gathered.
 auto batchKey(const MeshRenderer* r) {
-    const Material& m = *r->material();
-    return std::tuple(m.transparent(), m.id(), r->mesh()->id(), r->gameObject().serial());
+    const Material* m = r->material().get();
+    const Mesh* mesh = r->mesh().get();
+    return std::tuple(m && m->transparent(), m ? m->id() : 0, mesh ? mesh->id() : 0, r->gameObject().serial());
 }
+
+bool batchesBefore(const MeshRenderer* a, const MeshRenderer* b) { return batchKey(a) < batchKey(b); }
 
 bool sameBatch(const MeshRenderer* a, const MeshRenderer* b) {
     return a->material() == b->material() && a->mesh() == b->mesh();
@@ -53,11 +57,14 @@ const std::vector<Camera*>& RenderWorld::camerasInDrawOrder() {
 }
 
 void RenderWorld::gatherVisibleRenderers() {
+    // From one frame to the next the batch order rarely changes, so every renderer is kept in
+    // it and sorted again only when a joining renderer, or a new material or mesh, broke it;
+    // the visible ones are then taken in that order.
+    if (!std::is_sorted(renderers_.begin(), renderers_.end(), batchesBefore))
+        std::sort(renderers_.begin(), renderers_.end(), batchesBefore);
     visible_.clear();
     for (MeshRenderer* r : renderers_)
         if (r->isVisible()) visible_.push_back(r);
-    std::sort(visible_.begin(), visible_.end(),
-              [](const MeshRenderer* a, const MeshRenderer* b) { return batchKey(a) < batchKey(b); });
 }
 
 const std::vector<RenderBatch>& RenderWorld::gatherBatches() {

@@ -6,6 +6,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/MeshFactory.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Texture.h"
 
 #include <gtest/gtest.h>
 
@@ -149,6 +150,27 @@ TEST_F(OffscreenRender, ACasterOutOfViewStillShadowsTheGroundInView) {
     EXPECT_LT(pixelOf(pixels, camera, {0, 0, 0}).r + 40, pixelOf(pixels, camera, {0, 0, 4}).r);
 }
 
+TEST_F(OffscreenRender, CastersThatShareAMeshInDifferentMaterialsEachCastTheirShadow) {
+    placeGround();
+    auto cube = MeshFactory::box({1, 1, 1});
+    const float xs[] = {-3, 0, 3};
+    const Color colors[] = {{1, 0, 0}, {0, 1, 0}, {1, 0, 0}};
+    for (int i = 0; i < 3; ++i) {
+        GameObject& box = engine.createObject("box");
+        box.transform().setPosition({xs[i], 2, 0});
+        box.addComponent<MeshRenderer>(cube, std::make_shared<Material>("paint", colors[i]));
+    }
+    // The sun high in +x: each shadow falls 2 units toward -x of its box.
+    renderer->lighting().toSun = Vec3{1, 1, 0}.normalized();
+    Camera& camera = lookStraightDownFrom(20);
+    engine.step(1.0f / 60);
+    auto pixels = renderer->readPixels();
+    const int litGround = pixelOf(pixels, camera, {-1, 0, 3}).r;
+    for (float x : xs) EXPECT_LT(pixelOf(pixels, camera, {x - 2, 0, 0}).r + 40, litGround) << "box at " << x;
+    // One shadow call for the three boxes; the camera draws the ground and a batch per material.
+    EXPECT_EQ(renderer->drawCalls(), 1 + 1 + 3);
+}
+
 TEST_F(OffscreenRender, WhatNoCameraSeesAndCastsNoShadowInViewIsNotDrawn) {
     GameObject& ahead = engine.createObject("ahead");
     ahead.addComponent<MeshRenderer>(MeshFactory::box({1, 1, 1}), white);
@@ -174,6 +196,44 @@ TEST_F(OffscreenRender, GroundTooFlatToShadeAnythingStaysOutOfTheShadowMap) {
     // The kerb into the shadow map; the ground, 10 cm thick on the lowest lit point, lies
     // within the shadow bias of all it could shade, so only the camera draws it.
     EXPECT_EQ(renderer->drawCalls(), 3);
+}
+
+TEST_F(OffscreenRender, EachKindOfMaterialShowsItsOwnColourInOneFrame) {
+    // Each kind of material has its own program; in one frame they must each show the colour
+    // they are given: a material's colour times its texture, lit by the sun or not.
+    auto blueTexture = std::make_shared<Texture>("blue", 4, 4, Color{0, 0, 1});
+    struct Kind {
+        const char* name;
+        Color color;
+        bool textured, unlit;
+        Pixel least, most;  // the pixel each channel lies between
+    };
+    const Kind kinds[] = {
+        {"lit red", {1, 0, 0}, false, false, {60, 0, 0}, {255, 15, 15}},
+        {"unlit green", {0, 1, 0}, false, true, {0, 240, 0}, {15, 255, 15}},
+        {"lit textured", {1, 1, 1}, true, false, {0, 0, 60}, {15, 15, 255}},
+        {"unlit textured", {1, 1, 0.5f}, true, true, {0, 0, 120}, {15, 15, 136}},
+    };
+    float x = -3;
+    for (const Kind& kind : kinds) {
+        auto material = std::make_shared<Material>(kind.name, kind.color, kind.textured ? blueTexture : nullptr);
+        material->setUnlit(kind.unlit);
+        GameObject& box = engine.createObject(kind.name);
+        box.transform().setPosition({x, 0, 0});
+        box.addComponent<MeshRenderer>(MeshFactory::box({1, 1, 1}), material);
+        x += 2;
+    }
+    Camera& camera = *engine.find("Main Camera")->getComponent<Camera>();
+    engine.step(1.0f / 60);
+    auto pixels = renderer->readPixels();
+    x = -3;
+    for (const Kind& kind : kinds) {
+        Pixel p = pixelOf(pixels, camera, {x, 0, -0.5f});
+        EXPECT_TRUE(p.r >= kind.least.r && p.r <= kind.most.r && p.g >= kind.least.g && p.g <= kind.most.g &&
+                    p.b >= kind.least.b && p.b <= kind.most.b)
+            << kind.name << ": " << p.r << ", " << p.g << ", " << p.b;
+        x += 2;
+    }
 }
 
 TEST_F(OffscreenRender, GuiTextIsDrawnWhereItIsPlaced) {

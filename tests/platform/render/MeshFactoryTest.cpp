@@ -3,7 +3,11 @@
 #include "platform/render/MeshFactory.h"
 #include "support/LogCapture.h"
 
+#include <cmath>
 #include <functional>
+#include <map>
+#include <string>
+#include <tuple>
 #include <memory>
 
 using namespace platform;
@@ -70,6 +74,33 @@ TEST(MeshFactoryTest, EveryTriangleFacesOutwardAndAgreesWithItsVertexNormals) {
         for (Vec2 uv : mesh->uvs()) {
             EXPECT_TRUE(uv.x >= 0 && uv.x <= 1 && uv.y >= 0 && uv.y <= 1) << uv.x << "," << uv.y;
         }
+    }
+}
+
+// What closed() promises the shadow pass: each edge of a closed shape is run once each way, by
+// two triangles, so the surface has no rim through which a face turned away could show.
+TEST(MeshFactoryTest, ClosedShapesShareEveryEdgeBetweenTwoTrianglesAndOpenOnesSayNot) {
+    // Corners by position to a tenth of a millimetre: the seam of a round shape repeats its
+    // first column of vertices.
+    auto corner = [](Vec3 p) {
+        auto step = [](float f) { return static_cast<long>(std::lround(f * 1e4f)); };
+        return std::tuple(step(p.x), step(p.y), step(p.z));
+    };
+    for (const Shape& s : shapes) {
+        SCOPED_TRACE(s.name);
+        auto mesh = s.make();
+        const auto& v = mesh->vertices();
+        const auto& t = mesh->triangles();
+        std::map<std::pair<decltype(corner(v[0])), decltype(corner(v[0]))>, int> runs;
+        for (std::size_t i = 0; i < t.size(); i += 3)
+            for (int k = 0; k < 3; ++k) ++runs[{corner(v[t[i + k]]), corner(v[t[i + (k + 1) % 3]])}];
+        bool everyEdgeRunOnceEachWay = true;
+        for (const auto& [edge, count] : runs) {
+            const auto back = runs.find({edge.second, edge.first});
+            if (count != 1 || back == runs.end() || back->second != 1) everyEdgeRunOnceEachWay = false;
+        }
+        EXPECT_EQ(mesh->closed(), everyEdgeRunOnceEachWay);
+        EXPECT_EQ(mesh->closed(), std::string(s.name) != "grid");
     }
 }
 

@@ -90,6 +90,14 @@ TEST(MeshTest, ANewVertexCountDropsTheOldAttributesAfterAClear) {
     expectNear(mesh->normals()[0], Vec3::back());
 }
 
+TEST(MeshTest, ACloneOfAClosedShapeIsClosedAndAClearedOneIsNot) {
+    auto ball = MeshFactory::sphere();
+    ASSERT_TRUE(ball->closed());
+    EXPECT_TRUE(ball->clone()->closed());
+    ball->clear();
+    EXPECT_FALSE(ball->closed()) << "whatever is built in it next says again whether it is closed";
+}
+
 TEST(MeshTest, ACloneIsAnIndependentCopy) {
     auto shared = MeshFactory::grid(2, 2, 4, 4);
     auto own = shared->clone();

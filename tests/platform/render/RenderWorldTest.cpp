@@ -99,6 +99,33 @@ TEST_F(RenderWorldTest, VisibleRenderersComeGroupedByMaterialAndMeshOpaqueFirst)
     }
 }
 
+TEST_F(RenderWorldTest, TheBatchesFollowRenderersThatChangeBetweenFrames) {
+    auto body = MeshFactory::capsule();
+    auto head = MeshFactory::sphere();
+    auto kit = std::make_shared<Material>("kit");
+    auto bib = std::make_shared<Material>("bib");
+    MeshRenderer& p1 = renderer("p1 body", body, kit);
+    renderer("p2 body", body, kit);
+    renderer("p1 head", head, bib);
+    ASSERT_EQ(world.gatherBatches().size(), 2u);
+
+    p1.setMaterial(bib);
+    renderer("p3 body", body, kit);
+    const auto& swapped = world.gatherBatches();
+    ASSERT_EQ(swapped.size(), 3u);
+    EXPECT_EQ(namesOf(swapped[0]), (std::vector<std::string>{"p2 body", "p3 body"}));
+    EXPECT_EQ(swapped[1].material, bib.get());
+    EXPECT_EQ(namesOf(swapped[1]), (std::vector<std::string>{"p1 body"}));
+    EXPECT_EQ(namesOf(swapped[2]), (std::vector<std::string>{"p1 head"}));
+
+    kit->setTransparent(true);
+    p1.setMesh(head);
+    const auto& turned = world.gatherBatches();
+    ASSERT_EQ(turned.size(), 2u);
+    EXPECT_EQ(namesOf(turned[0]), (std::vector<std::string>{"p1 body", "p1 head"})) << "one bib batch of heads";
+    EXPECT_EQ(namesOf(turned[1]), (std::vector<std::string>{"p2 body", "p3 body"})) << "transparent last";
+}
+
 TEST_F(RenderWorldTest, AKitMaterialDressedInOneSceneIsWornInTheNext) {
     auto home = std::make_shared<Texture>("home kit", 4, 4, Color(0, 0, 1));
     auto kitMaterial = [](Engine& e) {
