@@ -43,7 +43,19 @@ RenderWorld& RenderWorld::of(Engine& engine) {
 
 void RenderWorld::remove(Camera& camera) { std::erase(cameras_, &camera); }
 
-void RenderWorld::remove(MeshRenderer& renderer) { std::erase(renderers_, &renderer); }
+void RenderWorld::add(MeshRenderer& renderer) {
+    // A renderer made where one that left used to be is a new one, not one of the leavers.
+    takeOutLeavers();
+    renderers_.push_back(&renderer);
+}
+
+void RenderWorld::takeOutLeavers() {
+    if (leaving_.empty()) return;
+    std::sort(leaving_.begin(), leaving_.end());
+    std::erase_if(renderers_,
+                  [&](MeshRenderer* r) { return std::binary_search(leaving_.begin(), leaving_.end(), r); });
+    leaving_.clear();
+}
 
 void RenderWorld::remove(FollowCamera& follower) { std::erase(followers_, &follower); }
 
@@ -60,6 +72,7 @@ void RenderWorld::gatherVisibleRenderers() {
     // From one frame to the next the batch order rarely changes, so every renderer is kept in
     // it and sorted again only when a joining renderer, or a new material or mesh, broke it;
     // the visible ones are then taken in that order.
+    takeOutLeavers();
     if (!std::is_sorted(renderers_.begin(), renderers_.end(), batchesBefore))
         std::sort(renderers_.begin(), renderers_.end(), batchesBefore);
     visible_.clear();

@@ -44,8 +44,8 @@ public:
     // Component side: joining and leaving an object.
     void add(Camera& camera) { cameras_.push_back(&camera); }
     void remove(Camera& camera);
-    void add(MeshRenderer& renderer) { renderers_.push_back(&renderer); }
-    void remove(MeshRenderer& renderer);
+    void add(MeshRenderer& renderer);
+    void remove(MeshRenderer& renderer) { leaving_.push_back(&renderer); }
     void add(FollowCamera& follower) { followers_.push_back(&follower); }
     void remove(FollowCamera& follower);
 
@@ -54,11 +54,15 @@ public:
 
 private:
     void gatherVisibleRenderers();
+    // Renderers leave by the thousand when a scene ends, so the ones that left are taken out
+    // of the list together, before it is next used, instead of one by one.
+    void takeOutLeavers();
 
     Engine* engine_;
     std::vector<Camera*> cameras_;
     std::vector<Camera*> drawOrder_;
     std::vector<MeshRenderer*> renderers_;
+    std::vector<MeshRenderer*> leaving_;
     std::vector<MeshRenderer*> visible_;
     std::vector<RenderBatch> batches_;
     std::vector<FollowCamera*> followers_;

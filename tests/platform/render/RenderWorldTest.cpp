@@ -126,6 +126,23 @@ TEST_F(RenderWorldTest, TheBatchesFollowRenderersThatChangeBetweenFrames) {
     EXPECT_EQ(namesOf(turned[1]), (std::vector<std::string>{"p2 body", "p3 body"})) << "transparent last";
 }
 
+// The renderers made after others left often take their memory: they must still be drawn.
+TEST_F(RenderWorldTest, DestroyedRenderersLeaveTheBatchesAndLaterOnesJoin) {
+    auto body = MeshFactory::capsule();
+    auto kit = std::make_shared<Material>("kit");
+    MeshRenderer& p1 = renderer("p1 body", body, kit);
+    renderer("p2 body", body, kit);
+    MeshRenderer& p3 = renderer("p3 body", body, kit);
+    ASSERT_EQ(namesOf(world.gatherBatches().at(0)), (std::vector<std::string>{"p1 body", "p2 body", "p3 body"}));
+
+    engine.destroy(p1.gameObject());
+    engine.destroy(p3.gameObject());
+    engine.step(frame);
+    renderer("p4 body", body, kit);
+    renderer("p5 body", body, kit);
+    EXPECT_EQ(namesOf(world.gatherBatches().at(0)), (std::vector<std::string>{"p2 body", "p4 body", "p5 body"}));
+}
+
 TEST_F(RenderWorldTest, AKitMaterialDressedInOneSceneIsWornInTheNext) {
     auto home = std::make_shared<Texture>("home kit", 4, 4, Color(0, 0, 1));
     auto kitMaterial = [](Engine& e) {
