@@ -8,6 +8,23 @@
 
 namespace platform {
 
+void SharedPose::sample(const AnimationClip& clip, double playingTime, float sampleTime) {
+    const std::deque<AnimationTrack>& tracks = clip.tracks();
+    tracks_.resize(tracks.size());
+    cursors_.resize(tracks.size());
+    for (std::size_t i = 0; i < tracks.size(); ++i) {
+        if (tracks[i].hasRotation()) tracks_[i].rotation = tracks[i].rotationAt(sampleTime, cursors_[i]);
+        if (tracks[i].hasPosition()) tracks_[i].position = tracks[i].positionAt(sampleTime, cursors_[i]);
+    }
+    playingTime_ = playingTime;
+    known_ = true;
+}
+
+const std::vector<SharedPose::TrackPose>& ClipState::sharedPose() const {
+    if (!sharedPose_.holds(time_)) sharedPose_.sample(*clip_, time_, sampleTime());
+    return sharedPose_.tracks();
+}
+
 ClipState::ClipState(std::string name, std::shared_ptr<const AnimationClip> clip)
     : name_(std::move(name)), clip_(std::move(clip)) {}
 

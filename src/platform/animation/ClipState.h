@@ -4,8 +4,40 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
+
+// What a clip's tracks give at one time of a clip state, for each track in the clip's order.
+// The crowd shows one clip state on many spectators, so the first of them works the pose out
+// and the rest take it. Kept with the state it belongs to; a copy of the state starts without
+// it, as the copy's time soon goes its own way.
+class SharedPose {
+public:
+    struct TrackPose {
+        Quat rotation;
+        Vec3 position;
+    };
+
+    SharedPose() = default;
+    SharedPose(const SharedPose&) {}
+    SharedPose& operator=(const SharedPose&) {
+        forget();
+        return *this;
+    }
+
+    bool holds(double playingTime) const { return known_ && playingTime_ == playingTime; }
+    const std::vector<TrackPose>& tracks() const { return tracks_; }
+    // Works the pose out for that playing time, shown at sampleTime.
+    void sample(const AnimationClip& clip, double playingTime, float sampleTime);
+    void forget() { known_ = false; }
+
+private:
+    bool known_ = false;
+    double playingTime_ = 0;
+    std::vector<TrackPose> tracks_;
+    std::vector<KeyCursor> cursors_;
+};
 
 // One clip as a model plays it: its own time and speed over the shared clip data. The
 // game reads and writes these through ClipPlayer::state(name); whether the clip is playing
@@ -29,12 +61,17 @@ public:
     void setSpeed(float speed);
 
     // Player side.
-    void replaceClip(std::shared_ptr<const AnimationClip> clip) { clip_ = std::move(clip); }
+    void replaceClip(std::shared_ptr<const AnimationClip> clip) {
+        clip_ = std::move(clip);
+        sharedPose_.forget();
+    }
     void rewind() { time_ = 0; }
     // Moves the time on by gameSeconds × speed; false when a once clip has run out, in
     // which case it has been rewound.
     bool advance(float gameSeconds);
     float sampleTime() const { return clip_->sampleTime(time_); }
+    // The pose at the current time, worked out on the first ask at that time.
+    const std::vector<SharedPose::TrackPose>& sharedPose() const;
 
 private:
     bool acceptsNumber(float value, const char* what) const;
@@ -44,6 +81,7 @@ private:
     // Double, so the crowd's loops keep their frame steps through a long session.
     double time_ = 0;
     float speed_ = 1;
+    mutable SharedPose sharedPose_;
 };
 
 }  // namespace platform
