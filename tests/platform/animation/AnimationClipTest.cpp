@@ -60,6 +60,22 @@ TEST(AnimationClipTest, SampleTimeFollowsTheWrapMode) {
     }
 }
 
+// The game's loops run for a whole match, so their times reach hundreds of rounds, and times
+// that fall just either side of a round's end are where a quotient rounds the wrong way.
+TEST(AnimationClipTest, ALoopShowsExactlyTheRemainderOfItsTimeOverAnyNumberOfRounds) {
+    for (const float length : {AnimationClip::shortestLength, 0.4f, 1.0f / 3.0f, 1.3f, 2.7f}) {
+        const AnimationClip loop(length, WrapMode::Loop);
+        for (const double rounds : {0.0, 1.0, 7.0, 312.0, 5000.0, 90001.0}) {
+            const double roundEnd = rounds * length;
+            for (const double playing : {roundEnd, std::nextafter(roundEnd, 0.0), std::nextafter(roundEnd, 1e9),
+                                         roundEnd + length * 0.5, roundEnd + 1.0 / 60.0}) {
+                SCOPED_TRACE(testing::Message() << length << " s clip at " << playing);
+                EXPECT_EQ(loop.sampleTime(playing), static_cast<float>(std::fmod(playing, double(length))));
+            }
+        }
+    }
+}
+
 TEST(AnimationClipTest, ALengthThatIsNotPositiveIsLoggedAndReplaced) {
     LogCapture log;
     for (float bad : {0.0f, -1.0f, std::nanf("")}) {
