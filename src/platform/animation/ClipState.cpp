@@ -2,7 +2,6 @@
 
 #include "platform/core/Log.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -44,26 +43,6 @@ void ClipState::setNormalizedTime(float t) {
 
 void ClipState::setSpeed(float speed) {
     if (acceptsNumber(speed, "speed")) speed_ = speed;
-}
-
-bool ClipState::advance(float gameSeconds) {
-    time_ += double(gameSeconds) * speed_;
-    const double length = clip_->length();
-    switch (clip_->wrapMode()) {
-        case WrapMode::Loop:
-            return true;
-        case WrapMode::Clamp:
-            time_ = std::clamp(time_, 0.0, length);
-            return true;
-        case WrapMode::Once: {
-            // Played backwards (negative speed) a once clip ends at its start.
-            const bool ranOut = speed_ >= 0 ? time_ >= length : time_ <= 0;
-            if (!ranOut) return true;
-            rewind();
-            return false;
-        }
-    }
-    return true;
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include "platform/animation/AnimationClip.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,7 +69,26 @@ public:
     void rewind() { time_ = 0; }
     // Moves the time on by gameSeconds × speed; false when a once clip has run out, in
     // which case it has been rewound.
-    bool advance(float gameSeconds);
+    // Inline, as the crowd moves its many reactions on every frame.
+    bool advance(float gameSeconds) {
+        time_ += double(gameSeconds) * speed_;
+        const double length = clip_->length();
+        switch (clip_->wrapMode()) {
+            case WrapMode::Loop:
+                return true;
+            case WrapMode::Clamp:
+                time_ = std::clamp(time_, 0.0, length);
+                return true;
+            case WrapMode::Once: {
+                // Played backwards (negative speed) a once clip ends at its start.
+                const bool ranOut = speed_ >= 0 ? time_ >= length : time_ <= 0;
+                if (!ranOut) return true;
+                rewind();
+                return false;
+            }
+        }
+        return true;
+    }
     float sampleTime() const { return clip_->sampleTime(time_); }
     // The pose at the current time, worked out on the first ask at that time.
     const std::vector<SharedPose::TrackPose>& sharedPose() const;

@@ -22,17 +22,9 @@ Transform::~Transform() {
     if (parent_) std::erase(parent_->children_, this);
 }
 
-Vec3 Transform::position() const {
-    return parent_ ? parent_->transformPoint(localPosition_) : localPosition_;
-}
-
 void Transform::setPosition(Vec3 p) {
     localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p;
     moved();
-}
-
-Quat Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
 }
 
 void Transform::setRotation(Quat q) {

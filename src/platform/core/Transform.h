@@ -46,9 +46,10 @@ public:
         moved();
     }
 
-    Vec3 position() const;
+    // Asked many times a frame, mostly of objects at the top of the scene, which need no call.
+    Vec3 position() const { return parent_ ? parent_->transformPoint(localPosition_) : localPosition_; }
     void setPosition(Vec3 p);
-    Quat rotation() const;
+    Quat rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
     void setRotation(Quat q);
     Vec3 eulerAngles() const { return rotation().eulerAngles(); }
     void setEulerAngles(Vec3 deg) { setRotation(Quat::euler(deg)); }
