@@ -59,6 +59,14 @@ int ClipPlayer::knownIndexOf(std::string_view name) const {
     return index;
 }
 
+// The crowd shows a model the same clip frame after frame, so the clip last shown is asked first.
+int ClipPlayer::shownIndexOf(std::string_view name) {
+    if (lastShown_ != none && states_[lastShown_].name() == name) return lastShown_;
+    const int index = knownIndexOf(name);
+    if (index != none) lastShown_ = index;
+    return index;
+}
+
 ClipState* ClipPlayer::state(std::string_view name) { return stateAt(knownIndexOf(name)); }
 
 void ClipPlayer::play(std::string_view name) { playAt(knownIndexOf(name)); }
@@ -118,7 +126,7 @@ void ClipPlayer::lateUpdate() {
 }
 
 void ClipPlayer::pose(const ClipState& shown) {
-    const int index = knownIndexOf(shown.name());
+    const int index = shownIndexOf(shown.name());
     if (index == none) return;
     // The shared pose is of the shown state's clip, and of every track, which pays only where
     // every part is posed.

@@ -86,6 +86,7 @@ private:
     int indexOf(std::string_view name) const;
     // indexOf, logging a name the model lacks the first time it is asked for.
     int knownIndexOf(std::string_view name) const;
+    int shownIndexOf(std::string_view name);
     void startPlaying(int index);
     void stopPlaying();
     // Poses the model as its clip at that place shows at the time of `shown`.
@@ -101,6 +102,7 @@ private:
     std::vector<ClipParts> parts_;  // one per state
     std::vector<int> queue_;
     int playing_ = none;
+    int lastShown_ = none;
     mutable UnknownNameLog unknownClips_;
     UnknownNameLog missingParts_;
     bool posesEveryPart_ = true;
