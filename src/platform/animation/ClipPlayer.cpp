@@ -151,9 +151,9 @@ void ClipPlayer::applyPose(int index, const ClipState& shown) {
 void ClipPlayer::applySharedPose(int index, const ClipState& shown) {
     const ClipParts& found = partsOf(index);
     if (found.parts.empty()) return;
-    const std::vector<SharedPose::TrackPose>& pose = shown.sharedPose();
+    const SharedPose& pose = shown.sharedPose();
     for (const PosedPart& posed : found.parts) {
-        const SharedPose::TrackPose& trackPose = pose[posed.trackIndex];
+        const SharedPose::TrackPose& trackPose = pose.track(posed.trackIndex);
         if (posed.track->hasRotation()) posed.part->setLocalRotation(trackPose.rotation);
         if (posed.track->hasPosition()) posed.part->setLocalPosition(trackPose.position);
     }

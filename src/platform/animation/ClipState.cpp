@@ -10,18 +10,18 @@ namespace platform {
 void SharedPose::sample(const AnimationClip& clip, double playingTime, float sampleTime) {
     const std::deque<AnimationTrack>& tracks = clip.tracks();
     tracks_.resize(tracks.size());
-    cursors_.resize(tracks.size());
     for (std::size_t i = 0; i < tracks.size(); ++i) {
-        if (tracks[i].hasRotation()) tracks_[i].rotation = tracks[i].rotationAt(sampleTime, cursors_[i]);
-        if (tracks[i].hasPosition()) tracks_[i].position = tracks[i].positionAt(sampleTime, cursors_[i]);
+        Track& kept = tracks_[i];
+        if (tracks[i].hasRotation()) kept.pose.rotation = tracks[i].rotationAt(sampleTime, kept.cursor);
+        if (tracks[i].hasPosition()) kept.pose.position = tracks[i].positionAt(sampleTime, kept.cursor);
     }
     playingTime_ = playingTime;
     known_ = true;
 }
 
-const std::vector<SharedPose::TrackPose>& ClipState::sharedPose() const {
+const SharedPose& ClipState::sharedPose() const {
     if (!sharedPose_.holds(time_)) sharedPose_.sample(*clip_, time_, sampleTime());
-    return sharedPose_.tracks();
+    return sharedPose_;
 }
 
 ClipState::ClipState(std::string name, std::shared_ptr<const AnimationClip> clip)

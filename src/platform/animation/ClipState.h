@@ -28,7 +28,7 @@ public:
     }
 
     bool holds(double playingTime) const { return known_ && playingTime_ == playingTime; }
-    const std::vector<TrackPose>& tracks() const { return tracks_; }
+    const TrackPose& track(std::size_t index) const { return tracks_[index].pose; }
     // Works the pose out for that playing time, shown at sampleTime.
     void sample(const AnimationClip& clip, double playingTime, float sampleTime);
     void forget() { known_ = false; }
@@ -36,8 +36,11 @@ public:
 private:
     bool known_ = false;
     double playingTime_ = 0;
-    std::vector<TrackPose> tracks_;
-    std::vector<KeyCursor> cursors_;
+    struct Track {
+        TrackPose pose;
+        KeyCursor cursor;
+    };
+    std::vector<Track> tracks_;
 };
 
 // One clip as a model plays it: its own time and speed over the shared clip data. The
@@ -91,7 +94,7 @@ public:
     }
     float sampleTime() const { return clip_->sampleTime(time_); }
     // The pose at the current time, worked out on the first ask at that time.
-    const std::vector<SharedPose::TrackPose>& sharedPose() const;
+    const SharedPose& sharedPose() const;
 
 private:
     bool acceptsNumber(float value, const char* what) const;
