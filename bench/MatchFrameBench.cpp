@@ -2,6 +2,7 @@
 #include "app/Autopilot.h"
 #include "app/GameSystems.h"
 #include "content/scenes/MatchSceneBuilder.h"
+#include "platform/animation/ModelPosing.h"
 #include "platform/audio/SilentAudioBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/window/DesktopControls.h"
@@ -16,8 +17,11 @@ namespace {
 
 // One headless frame of live play in the real match scene: both teams, the ball, the
 // goals, the crowd, the audio manager and the clock, with the autopilot on the controls.
-void BM_MatchSceneFrameHeadless(benchmark::State& state) {
+// Posed, every model is posed as for a window (the players' every part, the crowd), without
+// the drawing.
+void runMatchSceneFrames(benchmark::State& state, bool posed) {
     Engine engine;
+    if (posed) ModelPosing::enable(engine);
     app::AppOptions options;
     options.dataDir = (std::filesystem::temp_directory_path() / "touchline-bench").string();
     options.scene = content::MatchSceneBuilder::name;
@@ -41,6 +45,11 @@ void BM_MatchSceneFrameHeadless(benchmark::State& state) {
         static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
     state.counters["objects"] = static_cast<double>(engine.objects().size());
 }
+
+void BM_MatchSceneFrameHeadless(benchmark::State& state) { runMatchSceneFrames(state, false); }
 BENCHMARK(BM_MatchSceneFrameHeadless)->Unit(benchmark::kMicrosecond);
+
+void BM_MatchSceneFramePosed(benchmark::State& state) { runMatchSceneFrames(state, true); }
+BENCHMARK(BM_MatchSceneFramePosed)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
 }  // namespace

@@ -12,30 +12,37 @@ namespace {
 // Where a key at `time` goes: after the keys at the same time, so a second key at one
 // instant makes a step.
 template <class Key>
-void insertInTimeOrder(std::vector<Key>& keys, Key key) {
+std::size_t insertInTimeOrder(std::vector<Key>& keys, Key key) {
     auto at = std::upper_bound(keys.begin(), keys.end(), key.time,
                                [](float t, const Key& k) { return t < k.time; });
+    const auto index = at - keys.begin();
     keys.insert(at, key);
+    return static_cast<std::size_t>(index);
 }
 
-// The pair of keys around `time` and how far between them it lies; outside the keys
-// both ends are the nearest key.
-struct Span {
-    std::size_t from;
-    std::size_t to;
-    float fraction;
-};
-
+// The index of the first key later than `time` (keys.size() when there is none), looked for
+// first where the cursor points and just after it. Only that index has the key before it at
+// or before `time` and itself after it, so what the cursor finds is what a search finds.
 template <class Key>
-Span spanAt(const std::vector<Key>& keys, float time) {
-    auto after = std::upper_bound(keys.begin(), keys.end(), time,
-                                  [](float t, const Key& k) { return t < k.time; });
-    if (after == keys.begin()) return {0, 0, 0};
-    if (after == keys.end()) return {keys.size() - 1, keys.size() - 1, 0};
-    const std::size_t to = static_cast<std::size_t>(after - keys.begin());
-    const Key& a = keys[to - 1];
-    const Key& b = keys[to];
-    return {to - 1, to, (time - a.time) / (b.time - a.time)};
+std::size_t firstKeyAfter(const std::vector<Key>& keys, float time, std::uint32_t& cursor) {
+    auto isFirstAfter = [&](std::size_t after) {
+        return (after == 0 || keys[after - 1].time <= time) && (after == keys.size() || time < keys[after].time);
+    };
+    if (cursor <= keys.size() && isFirstAfter(cursor)) return cursor;
+    if (cursor < keys.size() && isFirstAfter(cursor + 1)) return ++cursor;
+    auto after = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Key& k) { return t < k.time; });
+    cursor = static_cast<std::uint32_t>(after - keys.begin());
+    return cursor;
+}
+
+// How far `time` lies from the key before `after` to that key; outside the keys, where both
+// ends are the nearest key, 0.
+template <class Key>
+float fractionToward(const std::vector<Key>& keys, std::size_t after, float time) {
+    if (after == 0 || after == keys.size()) return 0;
+    const Key& a = keys[after - 1];
+    const Key& b = keys[after];
+    return (time - a.time) / (b.time - a.time);
 }
 
 }  // namespace
@@ -47,7 +54,7 @@ bool AnimationTrack::acceptsKeyTime(float time) const {
 }
 
 AnimationTrack& AnimationTrack::rotationKey(float time, Quat rotation) {
-    if (acceptsKeyTime(time)) insertInTimeOrder(rotations_, RotationKey{time, rotation.normalized()});
+    if (acceptsKeyTime(time)) refreshArcsAround(insertInTimeOrder(rotations_, RotationKey{time, rotation.normalized()}));
     return *this;
 }
 
@@ -56,16 +63,42 @@ AnimationTrack& AnimationTrack::positionKey(float time, Vec3 position) {
     return *this;
 }
 
+// A new key changes the arcs into it and out of it, and the held first or last key.
+void AnimationTrack::refreshArcsAround(std::size_t insertedKey) {
+    const std::size_t last = rotations_.size() - 1;
+    auto arcInto = [&](std::size_t after) {
+        const std::size_t from = after == 0 ? 0 : after - 1;
+        const std::size_t to = std::min(after, last);
+        return RotationArc::between(rotations_[from].rotation, rotations_[to].rotation);
+    };
+    if (arcs_.empty()) arcs_.emplace_back();
+    arcs_.insert(arcs_.begin() + static_cast<std::ptrdiff_t>(insertedKey + 1), RotationArc{});
+    for (const std::size_t after : {std::size_t{0}, insertedKey, insertedKey + 1, last + 1})
+        arcs_[after] = arcInto(after);
+}
+
 Quat AnimationTrack::rotationAt(float time) const {
-    if (rotations_.empty()) return Quat::identity();
-    const Span s = spanAt(rotations_, time);
-    return Quat::slerp(rotations_[s.from].rotation, rotations_[s.to].rotation, s.fraction);
+    KeyCursor fresh;
+    return rotationAt(time, fresh);
 }
 
 Vec3 AnimationTrack::positionAt(float time) const {
+    KeyCursor fresh;
+    return positionAt(time, fresh);
+}
+
+Quat AnimationTrack::rotationAt(float time, KeyCursor& cursor) const {
+    if (rotations_.empty()) return Quat::identity();
+    const std::size_t after = firstKeyAfter(rotations_, time, cursor.rotation);
+    return arcs_[after].at(fractionToward(rotations_, after, time));
+}
+
+Vec3 AnimationTrack::positionAt(float time, KeyCursor& cursor) const {
     if (positions_.empty()) return Vec3::zero();
-    const Span s = spanAt(positions_, time);
-    return Vec3::lerp(positions_[s.from].position, positions_[s.to].position, s.fraction);
+    const std::size_t after = firstKeyAfter(positions_, time, cursor.position);
+    const std::size_t from = after == 0 ? 0 : after - 1;
+    const std::size_t to = std::min(after, positions_.size() - 1);
+    return Vec3::lerp(positions_[from].position, positions_[to].position, fractionToward(positions_, after, time));
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include "platform/core/Quat.h"
 #include "platform/core/Vec3.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,14 @@ struct RotationKey {
 struct PositionKey {
     float time;
     Vec3 position;
+};
+
+// Where one model's last lookups in a track found their keys. A clip mostly moves on by a
+// frame at a time, so the next lookup tries there first; any cursor finds the same keys, so a
+// fresh one is always right. Tracks are shared by many models, so each model keeps its own.
+struct KeyCursor {
+    std::uint32_t rotation = 0;
+    std::uint32_t position = 0;
 };
 
 // The keyframes of one rigid part of a model, the node named nodeName under the model.
@@ -39,12 +48,19 @@ public:
     // player leaves such parts as they are instead of asking.
     Quat rotationAt(float time) const;
     Vec3 positionAt(float time) const;
+    Quat rotationAt(float time, KeyCursor& cursor) const;
+    Vec3 positionAt(float time, KeyCursor& cursor) const;
 
 private:
     bool acceptsKeyTime(float time) const;
+    void refreshArcsAround(std::size_t insertedKey);
 
     std::string nodeName_;
     std::vector<RotationKey> rotations_;
+    // The arc into each rotation key from the one before it, by the index of the later key:
+    // arcs_[0] holds the first key and arcs_[n] the last, so the first key after a time
+    // names the arc to follow.
+    std::vector<RotationArc> arcs_;
     std::vector<PositionKey> positions_;
 };
 

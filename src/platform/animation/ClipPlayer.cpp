@@ -59,6 +59,14 @@ int ClipPlayer::knownIndexOf(std::string_view name) const {
     return index;
 }
 
+// The crowd shows a model the same clip frame after frame, so the clip last shown is asked first.
+int ClipPlayer::shownIndexOf(std::string_view name) {
+    if (lastShown_ != none && states_[lastShown_].name() == name) return lastShown_;
+    const int index = knownIndexOf(name);
+    if (index != none) lastShown_ = index;
+    return index;
+}
+
 ClipState* ClipPlayer::state(std::string_view name) { return stateAt(knownIndexOf(name)); }
 
 void ClipPlayer::play(std::string_view name) { playAt(knownIndexOf(name)); }
@@ -113,47 +121,70 @@ void ClipPlayer::awake() {
 }
 
 void ClipPlayer::lateUpdate() {
-    if (playing_ != none) applyPose(playing_, states_[playing_].sampleTime());
+    if (playing_ != none) applyPose(playing_, states_[playing_]);
     advance(clock().deltaTime());
 }
 
 void ClipPlayer::pose(const ClipState& shown) {
-    if (const int index = knownIndexOf(shown.name()); index != none) applyPose(index, shown.sampleTime());
+    const int index = shownIndexOf(shown.name());
+    if (index == none) return;
+    // The shared pose is of the shown state's clip, and of every track, which pays only where
+    // every part is posed.
+    if (posesEveryPart_ && &states_[index].clip() == &shown.clip())
+        applySharedPose(index, shown);
+    else
+        applyPose(index, shown);
 }
 
-void ClipPlayer::applyPose(int index, float t) {
+void ClipPlayer::applyPose(int index, const ClipState& shown) {
     if (!posesSomePart_) return;
-    const ClipParts& found = partsOf(index);
-    if (!posesEveryPart_ && found.taggedTracks.empty()) return;
-    const std::deque<AnimationTrack>& tracks = states_[index].clip().tracks();
+    ClipParts& found = partsOf(index);
+    if (!posesEveryPart_ && found.tagged.empty()) return;
+    const float t = shown.sampleTime();
     if (posesEveryPart_) {
-        for (std::size_t i = 0; i < tracks.size(); ++i)
-            if (found.parts[i]) posePart(tracks[i], *found.parts[i], t);
+        for (PosedPart& posed : found.parts) posePart(posed, t);
         return;
     }
-    for (std::size_t i : found.taggedTracks) posePart(tracks[i], *found.parts[i], t);
+    for (std::size_t i : found.tagged) posePart(found.parts[i], t);
 }
 
-const ClipPlayer::ClipParts& ClipPlayer::partsOf(int index) {
+void ClipPlayer::applySharedPose(int index, const ClipState& shown) {
+    const ClipParts& found = partsOf(index);
+    if (found.parts.empty()) return;
+    const SharedPose& pose = shown.sharedPose();
+    for (const PosedPart& posed : found.parts) {
+        const SharedPose::TrackPose& trackPose = pose.track(posed.trackIndex);
+        if (posed.track->hasRotation()) posed.part->setLocalRotation(trackPose.rotation);
+        if (posed.track->hasPosition()) posed.part->setLocalPosition(trackPose.position);
+    }
+}
+
+ClipPlayer::ClipParts& ClipPlayer::partsOf(int index) {
     ClipParts& found = parts_[index];
     if (found.lookedUp) return found;
     found.lookedUp = true;
     const ClipState& s = states_[index];
-    for (const AnimationTrack& track : s.clip().tracks()) {
+    const std::deque<AnimationTrack>& tracks = s.clip().tracks();
+    for (std::size_t i = 0; i < tracks.size(); ++i) {
+        const AnimationTrack& track = tracks[i];
         Transform* part = transform().findDeep(track.nodeName());
-        if (!part && missingParts_.firstReport(track.nodeName()))
-            Log::warning("clip '" + s.name() + "' moves a part '" + track.nodeName() + "' that " +
-                         gameObject().name() + " does not have");
+        if (!part) {
+            if (missingParts_.firstReport(track.nodeName()))
+                Log::warning("clip '" + s.name() + "' moves a part '" + track.nodeName() + "' that " +
+                             gameObject().name() + " does not have");
+            continue;
+        }
         // A tagged part sits where its parents put it, so they are posed with it.
-        if (part && (isTagged(*part) || hasTaggedPart(*part))) found.taggedTracks.push_back(found.parts.size());
-        found.parts.push_back(part);
+        if (isTagged(*part) || hasTaggedPart(*part)) found.tagged.push_back(found.parts.size());
+        found.parts.push_back({&track, i, part, {}});
     }
     return found;
 }
 
-void ClipPlayer::posePart(const AnimationTrack& track, Transform& part, float time) const {
-    if (track.hasRotation()) part.setLocalRotation(track.rotationAt(time));
-    if (track.hasPosition()) part.setLocalPosition(track.positionAt(time));
+void ClipPlayer::posePart(PosedPart& posed, float time) {
+    const AnimationTrack& track = *posed.track;
+    if (track.hasRotation()) posed.part->setLocalRotation(track.rotationAt(time, posed.cursor));
+    if (track.hasPosition()) posed.part->setLocalPosition(track.positionAt(time, posed.cursor));
 }
 
 void ClipPlayer::advance(float gameSeconds) {

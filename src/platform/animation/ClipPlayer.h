@@ -68,22 +68,33 @@ public:
     void pose(const ClipState& shown);
 
 private:
-    // The parts that one clip's tracks move, in track order (nullptr for a part the model
-    // lacks), and the tracks whose part has a tag, which are posed even when nothing draws.
+    // The parts that one clip's tracks move, in track order (leaving out the tracks of parts
+    // the model lacks), and those of them that have a tag or hold a tagged part, which are
+    // posed even when nothing draws.
+    struct PosedPart {
+        const AnimationTrack* track;
+        std::size_t trackIndex;
+        Transform* part;
+        KeyCursor cursor;
+    };
     struct ClipParts {
         bool lookedUp = false;
-        std::vector<Transform*> parts;
-        std::vector<std::size_t> taggedTracks;
+        std::vector<PosedPart> parts;
+        std::vector<std::size_t> tagged;
     };
 
     int indexOf(std::string_view name) const;
     // indexOf, logging a name the model lacks the first time it is asked for.
     int knownIndexOf(std::string_view name) const;
+    int shownIndexOf(std::string_view name);
     void startPlaying(int index);
     void stopPlaying();
-    void applyPose(int index, float time);
-    const ClipParts& partsOf(int index);
-    void posePart(const AnimationTrack& track, Transform& part, float time) const;
+    // Poses the model as its clip at that place shows at the time of `shown`.
+    void applyPose(int index, const ClipState& shown);
+    // The same from a pose worked out once for every model shown at that clip state.
+    void applySharedPose(int index, const ClipState& shown);
+    ClipParts& partsOf(int index);
+    static void posePart(PosedPart& posed, float time);
     void advance(float gameSeconds);
     void startNextQueued();
 
@@ -91,6 +102,7 @@ private:
     std::vector<ClipParts> parts_;  // one per state
     std::vector<int> queue_;
     int playing_ = none;
+    int lastShown_ = none;
     mutable UnknownNameLog unknownClips_;
     UnknownNameLog missingParts_;
     bool posesEveryPart_ = true;

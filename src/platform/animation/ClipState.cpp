@@ -2,11 +2,27 @@
 
 #include "platform/core/Log.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 
 namespace platform {
+
+void SharedPose::sample(const AnimationClip& clip, double playingTime, float sampleTime) {
+    const std::deque<AnimationTrack>& tracks = clip.tracks();
+    tracks_.resize(tracks.size());
+    for (std::size_t i = 0; i < tracks.size(); ++i) {
+        Track& kept = tracks_[i];
+        if (tracks[i].hasRotation()) kept.pose.rotation = tracks[i].rotationAt(sampleTime, kept.cursor);
+        if (tracks[i].hasPosition()) kept.pose.position = tracks[i].positionAt(sampleTime, kept.cursor);
+    }
+    playingTime_ = playingTime;
+    known_ = true;
+}
+
+const SharedPose& ClipState::sharedPose() const {
+    if (!sharedPose_.holds(time_)) sharedPose_.sample(*clip_, time_, sampleTime());
+    return sharedPose_;
+}
 
 ClipState::ClipState(std::string name, std::shared_ptr<const AnimationClip> clip)
     : name_(std::move(name)), clip_(std::move(clip)) {}
@@ -27,26 +43,6 @@ void ClipState::setNormalizedTime(float t) {
 
 void ClipState::setSpeed(float speed) {
     if (acceptsNumber(speed, "speed")) speed_ = speed;
-}
-
-bool ClipState::advance(float gameSeconds) {
-    time_ += double(gameSeconds) * speed_;
-    const double length = clip_->length();
-    switch (clip_->wrapMode()) {
-        case WrapMode::Loop:
-            return true;
-        case WrapMode::Clamp:
-            time_ = std::clamp(time_, 0.0, length);
-            return true;
-        case WrapMode::Once: {
-            // Played backwards (negative speed) a once clip ends at its start.
-            const bool ranOut = speed_ >= 0 ? time_ >= length : time_ <= 0;
-            if (!ranOut) return true;
-            rewind();
-            return false;
-        }
-    }
-    return true;
 }
 
 }  // namespace platform

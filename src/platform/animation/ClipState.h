@@ -2,10 +2,46 @@
 
 #include "platform/animation/AnimationClip.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
+
+// What a clip's tracks give at one time of a clip state, for each track in the clip's order.
+// The crowd shows one clip state on many spectators, so the first of them works the pose out
+// and the rest take it. Kept with the state it belongs to; a copy of the state starts without
+// it, as the copy's time soon goes its own way.
+class SharedPose {
+public:
+    struct TrackPose {
+        Quat rotation;
+        Vec3 position;
+    };
+
+    SharedPose() = default;
+    SharedPose(const SharedPose&) {}
+    SharedPose& operator=(const SharedPose&) {
+        forget();
+        return *this;
+    }
+
+    bool holds(double playingTime) const { return known_ && playingTime_ == playingTime; }
+    const TrackPose& track(std::size_t index) const { return tracks_[index].pose; }
+    // Works the pose out for that playing time, shown at sampleTime.
+    void sample(const AnimationClip& clip, double playingTime, float sampleTime);
+    void forget() { known_ = false; }
+
+private:
+    bool known_ = false;
+    double playingTime_ = 0;
+    struct Track {
+        TrackPose pose;
+        KeyCursor cursor;
+    };
+    std::vector<Track> tracks_;
+};
 
 // One clip as a model plays it: its own time and speed over the shared clip data. The
 // game reads and writes these through ClipPlayer::state(name); whether the clip is playing
@@ -29,12 +65,36 @@ public:
     void setSpeed(float speed);
 
     // Player side.
-    void replaceClip(std::shared_ptr<const AnimationClip> clip) { clip_ = std::move(clip); }
+    void replaceClip(std::shared_ptr<const AnimationClip> clip) {
+        clip_ = std::move(clip);
+        sharedPose_.forget();
+    }
     void rewind() { time_ = 0; }
     // Moves the time on by gameSeconds × speed; false when a once clip has run out, in
     // which case it has been rewound.
-    bool advance(float gameSeconds);
+    // Inline, as the crowd moves its many reactions on every frame.
+    bool advance(float gameSeconds) {
+        time_ += double(gameSeconds) * speed_;
+        const double length = clip_->length();
+        switch (clip_->wrapMode()) {
+            case WrapMode::Loop:
+                return true;
+            case WrapMode::Clamp:
+                time_ = std::clamp(time_, 0.0, length);
+                return true;
+            case WrapMode::Once: {
+                // Played backwards (negative speed) a once clip ends at its start.
+                const bool ranOut = speed_ >= 0 ? time_ >= length : time_ <= 0;
+                if (!ranOut) return true;
+                rewind();
+                return false;
+            }
+        }
+        return true;
+    }
     float sampleTime() const { return clip_->sampleTime(time_); }
+    // The pose at the current time, worked out on the first ask at that time.
+    const SharedPose& sharedPose() const;
 
 private:
     bool acceptsNumber(float value, const char* what) const;
@@ -44,6 +104,7 @@ private:
     // Double, so the crowd's loops keep their frame steps through a long session.
     double time_ = 0;
     float speed_ = 1;
+    mutable SharedPose sharedPose_;
 };
 
 }  // namespace platform

@@ -73,21 +73,29 @@ Quat Quat::fromToRotation(Vec3 from, Vec3 to) {
     return Quat{c.x, c.y, c.z, 1.0f + d}.normalized();
 }
 
-Quat Quat::slerp(Quat a, Quat b, float t) {
-    t = mathf::clamp01(t);
-    float d = dot(a, b);
+Quat Quat::slerp(Quat a, Quat b, float t) { return RotationArc::between(a, b).at(t); }
+
+RotationArc RotationArc::between(Quat a, Quat b) {
+    float d = Quat::dot(a, b);
     if (d < 0) {
         b = {-b.x, -b.y, -b.z, -b.w};
         d = -d;
     }
-    if (d > 0.9995f) {
+    if (d > 0.9995f) return {a, b};
+    const float theta = std::acos(d);
+    return {a, b, false, theta, std::sin(theta)};
+}
+
+Quat RotationArc::at(float t) const {
+    t = mathf::clamp01(t);
+    const Quat& a = from;
+    const Quat& b = to;
+    if (straight) {
         Quat q{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t};
         return q.normalized();
     }
-    float theta = std::acos(d);
-    float s = std::sin(theta);
-    float wa = std::sin((1 - t) * theta) / s;
-    float wb = std::sin(t * theta) / s;
+    float wa = std::sin((1 - t) * angle) / sinAngle;
+    float wb = std::sin(t * angle) / sinAngle;
     return Quat{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb}.normalized();
 }
 

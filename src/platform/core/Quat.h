@@ -53,4 +53,18 @@ struct Quat {
     Vec3 up() const { return *this * Vec3::up(); }
 };
 
+// The shorter arc from one rotation to another, worked out once for a clip's keys and then
+// followed at many fractions: RotationArc::between(a, b).at(t) is Quat::slerp(a, b, t) to the
+// last bit.
+struct RotationArc {
+    Quat from;
+    Quat to;  // b, or -b where that is nearer to a
+    bool straight = true;  // so close that slerp blends the two and normalizes
+    float angle = 0;  // radians between from and to, where not straight
+    float sinAngle = 0;
+
+    static RotationArc between(Quat a, Quat b);
+    Quat at(float t) const;
+};
+
 }  // namespace platform

@@ -22,17 +22,9 @@ Transform::~Transform() {
     if (parent_) std::erase(parent_->children_, this);
 }
 
-Vec3 Transform::position() const {
-    return parent_ ? parent_->transformPoint(localPosition_) : localPosition_;
-}
-
 void Transform::setPosition(Vec3 p) {
     localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p;
     moved();
-}
-
-Quat Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
 }
 
 void Transform::setRotation(Quat q) {
@@ -164,9 +156,20 @@ std::uint64_t Transform::lastMoveOfChain() const {
     return latest;
 }
 
-Mat4 Transform::localToWorldMatrix() const {
-    Mat4 local = Mat4::trs(localPosition_, localRotation_, localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+// A parent's matrix is brought up to date before its child's, so a parent worked out later than
+// the child has moved since, and so has the child's world placement. Worked out again, the
+// matrix is the same product of the same local matrices up the chain, to the last bit.
+const Mat4& Transform::worldMatrix() const {
+    const Mat4* parentWorld = parent_ ? &parent_->worldMatrix() : nullptr;
+    const bool upToDate = worldMatrixKnown_ && lastMove_ <= worldMatrixAt_ &&
+                          (!parent_ || parent_->worldMatrixAt_ <= worldMatrixAt_);
+    if (!upToDate) {
+        const Mat4 local = Mat4::trs(localPosition_, localRotation_, localScale_);
+        worldMatrix_ = parentWorld ? *parentWorld * local : local;
+        worldMatrixAt_ = moveCount_;
+        worldMatrixKnown_ = true;
+    }
+    return worldMatrix_;
 }
 
 }  // namespace platform

@@ -46,9 +46,10 @@ public:
         moved();
     }
 
-    Vec3 position() const;
+    // Asked many times a frame, mostly of objects at the top of the scene, which need no call.
+    Vec3 position() const { return parent_ ? parent_->transformPoint(localPosition_) : localPosition_; }
     void setPosition(Vec3 p);
-    Quat rotation() const;
+    Quat rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
     void setRotation(Quat q);
     Vec3 eulerAngles() const { return rotation().eulerAngles(); }
     void setEulerAngles(Vec3 deg) { setRotation(Quat::euler(deg)); }
@@ -92,7 +93,9 @@ public:
     void rotateAround(Vec3 point, Vec3 axis, float deg);
     void lookAt(Vec3 target, Vec3 worldUp = Vec3::up());
 
-    Mat4 localToWorldMatrix() const;
+    // Kept from the last ask while nothing above the node or the node itself has moved, so
+    // a still stadium is not worked out again every frame and a moving part takes its parent's.
+    Mat4 localToWorldMatrix() const { return worldMatrix(); }
 
     // Every change of a node's local placement or parent takes the next number of one count
     // that only grows, shared by all nodes. A world placement read when the count stood at N
@@ -103,6 +106,7 @@ public:
 
 private:
     void moved() { lastMove_ = ++moveCount_; }
+    const Mat4& worldMatrix() const;
 
     static inline std::uint64_t moveCount_ = 0;
     GameObject* owner_;
@@ -112,6 +116,10 @@ private:
     Quat localRotation_;
     Vec3 localScale_ = Vec3::one();
     std::uint64_t lastMove_ = 0;
+    // The world matrix as worked out when the move count stood at worldMatrixAt_.
+    mutable Mat4 worldMatrix_;
+    mutable std::uint64_t worldMatrixAt_ = 0;
+    mutable bool worldMatrixKnown_ = false;
 };
 
 }  // namespace platform

@@ -35,6 +35,44 @@ TEST(AnimationTrackTest, KeysGivenOutOfOrderTakeTheirPlaceInTime) {
     EXPECT_FLOAT_EQ(track.positionAt(0.75f).y, 3);
 }
 
+// Each model keeps where its last lookup in a shared track stood; whatever that was, and in
+// whatever order the keys came, the track gives what a fresh lookup gives, to the last bit.
+TEST(AnimationTrackTest, KeysAreFoundAlikeInAnyKeyOrderAndFromAnyEarlierLookup) {
+    struct Key {
+        float time;
+        Quat rotation;
+        Vec3 position;
+    };
+    // Times a power of two apart, so halfway between two keys is exactly half the way; the
+    // third key is nearer the second's opposite sign, the fourth nearly the third.
+    const Key keys[] = {{0, Quat::euler(0, 0, 0), {0, 0, 0}},
+                        {0.5f, Quat::euler(0, 170, 0), {0, 1, 0}},
+                        {1, Quat::euler(0, -170, 0), {1, 1, 0}},
+                        {1.5f, Quat::euler(0, -169.99f, 0), {1, 2, 0}},
+                        {2, Quat::euler(40, 0, 0), {0, 2, 2}}};
+    AnimationTrack inOrder("Arm");
+    AnimationTrack shuffled("Arm");
+    for (const Key& k : keys) inOrder.rotationKey(k.time, k.rotation).positionKey(k.time, k.position);
+    for (const int i : {3, 0, 4, 1, 2})
+        shuffled.rotationKey(keys[i].time, keys[i].rotation).positionKey(keys[i].time, keys[i].position);
+
+    for (std::size_t i = 0; i + 1 < std::size(keys); ++i) {
+        const Key& a = keys[i];
+        const Key& b = keys[i + 1];
+        const float halfway = (a.time + b.time) / 2;
+        SCOPED_TRACE(halfway);
+        EXPECT_EQ(shuffled.rotationAt(halfway), Quat::slerp(a.rotation.normalized(), b.rotation.normalized(), 0.5f));
+        EXPECT_EQ(shuffled.positionAt(halfway), Vec3::lerp(a.position, b.position, 0.5f));
+    }
+    KeyCursor cursor;
+    // A frame at a time, over a key, back to the start as a loop does, outside the keys, and by jumps.
+    for (const float time : {0.0f, 0.1f, 0.2f, 0.49f, 0.5f, 0.51f, 1.99f, 2.0f, 3.0f, 0.05f, 1.2f, -1.0f, 0.7f}) {
+        SCOPED_TRACE(time);
+        EXPECT_EQ(shuffled.rotationAt(time, cursor), inOrder.rotationAt(time));
+        EXPECT_EQ(shuffled.positionAt(time, cursor), inOrder.positionAt(time));
+    }
+}
+
 TEST(AnimationTrackTest, AKeyWithoutAValidTimeIsLoggedAndLeftOut) {
     LogCapture log;
     AnimationTrack track("Head");
@@ -57,6 +95,22 @@ TEST(AnimationClipTest, SampleTimeFollowsTheWrapMode) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.playing);
         EXPECT_FLOAT_EQ(AnimationClip(2.0f, c.mode).sampleTime(c.playing), c.shown);
+    }
+}
+
+// The game's loops run for a whole match, so their times reach hundreds of rounds, and times
+// that fall just either side of a round's end are where a quotient rounds the wrong way.
+TEST(AnimationClipTest, ALoopShowsExactlyTheRemainderOfItsTimeOverAnyNumberOfRounds) {
+    for (const float length : {AnimationClip::shortestLength, 0.4f, 1.0f / 3.0f, 1.3f, 2.7f}) {
+        const AnimationClip loop(length, WrapMode::Loop);
+        for (const double rounds : {0.0, 1.0, 7.0, 312.0, 5000.0, 90001.0}) {
+            const double roundEnd = rounds * length;
+            for (const double playing : {roundEnd, std::nextafter(roundEnd, 0.0), std::nextafter(roundEnd, 1e9),
+                                         roundEnd + length * 0.5, roundEnd + 1.0 / 60.0}) {
+                SCOPED_TRACE(testing::Message() << length << " s clip at " << playing);
+                EXPECT_EQ(loop.sampleTime(playing), static_cast<float>(std::fmod(playing, double(length))));
+            }
+        }
     }
 }
 

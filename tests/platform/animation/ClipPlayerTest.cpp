@@ -287,6 +287,34 @@ TEST_F(ClipPlayerTest, ClipDataIsSharedBetweenModels) {
     EXPECT_LT(degreesApart(keeperLeg.localRotation(), Quat::slerp(legAtStart, legAtEnd, 0.5f)), 0.01f);
 }
 
+// The crowd shows one clip state on many models: each takes the pose its own clip has at the
+// state's time, as that time moves on.
+TEST_F(ClipPlayerTest, ModelsShownOneClipStateEachShowItsClipAtThatTime) {
+    auto cheer = swing(WrapMode::Loop);
+    auto backwards = std::make_shared<AnimationClip>(clipLength, WrapMode::Loop);
+    backwards->track("LeftLeg").rotationKey(0, legAtEnd).rotationKey(clipLength, legAtStart);
+    auto fanLeg = [&](const char* name, std::shared_ptr<const AnimationClip> clip) -> Transform& {
+        GameObject& fan = engine.createObject(name);
+        Transform& leg = engine.createObject("LeftLeg", &fan.transform()).transform();
+        fan.addComponent<ClipPlayer>().addClip("cheer", std::move(clip));
+        return leg;
+    };
+    Transform& nextFan = fanLeg("NextFan", cheer);
+    Transform& otherStandFan = fanLeg("OtherStandFan", backwards);
+    player.addClip("cheer", cheer);
+    ClipState shown = *player.state("cheer");
+    for (const float normalized : {0.25f, 0.25f, 0.5f, 1.75f}) {
+        SCOPED_TRACE(normalized);
+        shown.setNormalizedTime(normalized);
+        for (GameObject* fan : {&model, engine.find("NextFan"), engine.find("OtherStandFan")})
+            fan->getComponent<ClipPlayer>()->pose(shown);
+        const float within = std::fmod(normalized, 1.0f);
+        EXPECT_LT(degreesApart(leftLeg.localRotation(), Quat::slerp(legAtStart, legAtEnd, within)), 0.01f);
+        EXPECT_EQ(nextFan.localRotation(), leftLeg.localRotation());
+        EXPECT_LT(degreesApart(otherStandFan.localRotation(), Quat::slerp(legAtEnd, legAtStart, within)), 0.01f);
+    }
+}
+
 // The same rig where nothing looks at it, with a grip the game finds by tag.
 TEST(UndrawnClipPlayerTest, OnlyTaggedPartsArePosedButTheClipStillAdvances) {
     Engine engine;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 using namespace platform;
 
 namespace {
@@ -81,4 +84,49 @@ TEST_F(TransformTest, FindsDescendantsByPath) {
     ASSERT_NE(parent.transform().find("child/Hand"), nullptr);
     EXPECT_EQ(parent.transform().find("Hand"), nullptr);
     EXPECT_EQ(parent.transform().findDeep("Hand")->gameObject().name(), "Hand");
+}
+
+namespace {
+// The product of the local matrices from the top of the scene down, as the world matrix is defined.
+Mat4 worldMatrixUpTheChain(const Transform& node) {
+    const Mat4 local = Mat4::trs(node.localPosition(), node.localRotation(), node.localScale());
+    return node.parent() ? worldMatrixUpTheChain(*node.parent()) * local : local;
+}
+}  // namespace
+
+// The world matrix is kept between asks (the renderer asks for every object every frame); after
+// any change up the chain it is the product it stands for, to the last bit.
+TEST_F(TransformTest, AKeptWorldMatrixFollowsEveryChangeUpTheChain) {
+    Transform& hand = engine.createObject("Hand", &child.transform()).transform();
+    Transform& other = engine.createObject("other").transform();
+    other.setLocalPosition({-4, 0, 2});
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"nothing", [] {}},
+        {"the top moves", [&] { parent.transform().setLocalPosition({1, 2, 3}); }},
+        {"the middle turns", [&] { child.transform().rotate({10, 20, 30}); }},
+        {"the node grows", [&] { hand.setLocalScale({2, 1, 0.5f}); }},
+        {"the top turns and grows",
+         [&] {
+             parent.transform().setLocalRotation(Quat::euler(0, 45, 0));
+             parent.transform().setLocalScale({3, 3, 3});
+         }},
+        {"the node goes under another", [&] { hand.setParent(&other, false); }},
+        {"the new parent moves", [&] { other.translate({0, 1, 0}); }},
+        {"the middle goes under the node's parent", [&] { child.transform().setParent(&other); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        for (const Transform* node : {&hand, &child.transform(), &parent.transform()}) node->localToWorldMatrix();
+        change.make();
+        for (const Transform* node : {&hand, &child.transform(), &parent.transform(), &other}) {
+            const Mat4 kept = node->localToWorldMatrix();
+            const Mat4 expected = worldMatrixUpTheChain(*node);
+            EXPECT_TRUE(std::equal(std::begin(kept.m), std::end(kept.m), std::begin(expected.m)))
+                << node->gameObject().name();
+        }
+    }
 }
