@@ -17,7 +17,9 @@ bool Spectator::lookAtModel() {
 const platform::ClipState* Spectator::drawReaction(platform::Random& random) {
     const int pick = random.rangeInclusive(0, static_cast<int>(reactions.size()) - 1);
     current_ = static_cast<std::size_t>(pick);
-    return clips_->state(reactions[current_]);
+    const platform::ClipState*& clip = reactionClips_[current_];
+    if (!clip) clip = clips_->state(reactions[current_]);
+    return clip;
 }
 
 void Spectator::pose() const {

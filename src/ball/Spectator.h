@@ -52,6 +52,10 @@ private:
     platform::ClipPlayer* clips_;
     platform::GameObject* object_;
     std::size_t current_ = 0;
+    // The model's clip for each reaction, once it has been found: a clip keeps its state while
+    // the model lives, so the names are not walked at every draw. One the model lacks is asked
+    // for again at each draw, as it may be added later.
+    std::array<const platform::ClipState*, reactions.size()> reactionClips_{};
     bool shown_ = false;
     const platform::ClipState* reaction_ = nullptr;
 };

@@ -113,6 +113,20 @@ TEST_F(CrowdTest, WhereSomethingLooksTheModelShowsTheReactionAtItsTime) {
     EXPECT_NEAR(head.localPosition().y, 1 + frame, 1e-5f);
 }
 
+// A model may be given its clips after it joined the crowd: until then it keeps drawing.
+TEST_F(CrowdTest, ASpectatorWhoseModelLacksItsReactionsReactsOnceTheModelHasThem) {
+    platform::GameObject& late = engine.createObject("Latecomer", &stand.transform());
+    auto& lateClips = late.addComponent<platform::ClipPlayer>();
+    crowd.add(lateClips);
+    const Spectator& latecomer = crowd.spectators().back();
+    runFor(1);
+    EXPECT_FALSE(latecomer.isReacting());
+    for (std::size_t i = 0; i < Spectator::reactions.size(); ++i) lateClips.addClip(Spectator::reactions[i], reactionClips[i]);
+    step();
+    ASSERT_TRUE(latecomer.isReacting());
+    EXPECT_EQ(&latecomer.reaction()->clip(), &lateClips.state(latecomer.currentAnimation())->clip());
+}
+
 TEST_F(CrowdTest, AHiddenSpectatorNeitherReactsNorMoves) {
     spectator.setActive(false);
     runFor(2);
