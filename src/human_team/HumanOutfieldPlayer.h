@@ -219,7 +219,9 @@ private:
 
     void faceReceiverWithBall(const Receiver& receiver);
     platform::Vec3 ballPosition() const;
-    platform::Transform* workOutControllablePlayer() const;
+    // Out of line: most asks are answered from the memo, which then need not save and restore
+    // the registers of the team's scan.
+    [[gnu::noinline]] platform::Transform* workOutControllablePlayer() const;
 
     void drawButton(platform::Rect rect, bool pressed, const std::shared_ptr<const platform::Texture>& normal,
                     const std::shared_ptr<const platform::Texture>& selected) const;
