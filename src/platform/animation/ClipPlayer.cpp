@@ -175,7 +175,10 @@ void ClipPlayer::lookUpParts(int index, ClipParts& found) {
         }
         // A tagged part sits where its parents put it, so they are posed with it.
         if (isTagged(*part) || hasTaggedPart(*part)) found.tagged.push_back(found.parts.size());
-        found.parts.push_back({&track, i, part, {}});
+        PosedPart& posed = found.parts.emplace_back();
+        posed.track = &track;
+        posed.trackIndex = i;
+        posed.part = part;
     }
 }
 

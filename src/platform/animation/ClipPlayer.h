@@ -73,9 +73,9 @@ private:
     // the model lacks), and those of them that have a tag or hold a tagged part, which are
     // posed even when nothing draws.
     struct PosedPart {
-        const AnimationTrack* track;
-        std::size_t trackIndex;
-        Transform* part;
+        const AnimationTrack* track = nullptr;
+        std::size_t trackIndex = 0;
+        Transform* part = nullptr;
         KeyCursor cursor;
         // What the track gave at the clip time last posed. A clip held still (at its end, or at
         // speed 0) is shown at the same time frame after frame, and a track's pose depends on
