@@ -7,6 +7,7 @@
 #include "platform/core/Transform.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace platform {
 
@@ -159,9 +160,7 @@ void ClipPlayer::applySharedPose(int index, const ClipState& shown) {
     }
 }
 
-ClipPlayer::ClipParts& ClipPlayer::partsOf(int index) {
-    ClipParts& found = parts_[index];
-    if (found.lookedUp) return found;
+void ClipPlayer::lookUpParts(int index, ClipParts& found) {
     found.lookedUp = true;
     const ClipState& s = states_[index];
     const std::deque<AnimationTrack>& tracks = s.clip().tracks();
@@ -176,15 +175,24 @@ ClipPlayer::ClipParts& ClipPlayer::partsOf(int index) {
         }
         // A tagged part sits where its parents put it, so they are posed with it.
         if (isTagged(*part) || hasTaggedPart(*part)) found.tagged.push_back(found.parts.size());
-        found.parts.push_back({&track, i, part, {}});
+        PosedPart& posed = found.parts.emplace_back();
+        posed.track = &track;
+        posed.trackIndex = i;
+        posed.part = part;
     }
-    return found;
 }
 
 void ClipPlayer::posePart(PosedPart& posed, float time) {
     const AnimationTrack& track = *posed.track;
-    if (track.hasRotation()) posed.part->setLocalRotation(track.rotationAt(time, posed.cursor));
-    if (track.hasPosition()) posed.part->setLocalPosition(track.positionAt(time, posed.cursor));
+    const auto timeBits = std::bit_cast<std::uint32_t>(time);
+    if (!posed.sampled || posed.sampledTimeBits != timeBits) {
+        if (track.hasRotation()) posed.rotation = track.rotationAt(time, posed.cursor);
+        if (track.hasPosition()) posed.position = track.positionAt(time, posed.cursor);
+        posed.sampled = true;
+        posed.sampledTimeBits = timeBits;
+    }
+    if (track.hasRotation()) posed.part->setLocalRotation(posed.rotation);
+    if (track.hasPosition()) posed.part->setLocalPosition(posed.position);
 }
 
 void ClipPlayer::advance(float gameSeconds) {

@@ -4,6 +4,7 @@
 #include "platform/animation/UnknownNameLog.h"
 #include "platform/core/Behaviour.h"
 
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
@@ -72,10 +73,18 @@ private:
     // the model lacks), and those of them that have a tag or hold a tagged part, which are
     // posed even when nothing draws.
     struct PosedPart {
-        const AnimationTrack* track;
-        std::size_t trackIndex;
-        Transform* part;
+        const AnimationTrack* track = nullptr;
+        std::size_t trackIndex = 0;
+        Transform* part = nullptr;
         KeyCursor cursor;
+        // What the track gave at the clip time last posed. A clip held still (at its end, or at
+        // speed 0) is shown at the same time frame after frame, and a track's pose depends on
+        // nothing but that time, so it is worked out once. Times are told apart by their bits,
+        // as 0 and -0 may give zeros of different signs.
+        bool sampled = false;
+        std::uint32_t sampledTimeBits = 0;
+        Quat rotation;
+        Vec3 position;
     };
     struct ClipParts {
         bool lookedUp = false;
@@ -93,7 +102,12 @@ private:
     void applyPose(int index, const ClipState& shown);
     // The same from a pose worked out once for every model shown at that clip state.
     void applySharedPose(int index, const ClipState& shown);
-    ClipParts& partsOf(int index);
+    ClipParts& partsOf(int index) {
+        ClipParts& found = parts_[static_cast<std::size_t>(index)];
+        if (!found.lookedUp) lookUpParts(index, found);
+        return found;
+    }
+    void lookUpParts(int index, ClipParts& found);
     static void posePart(PosedPart& posed, float time);
     void advance(float gameSeconds);
     void startNextQueued();

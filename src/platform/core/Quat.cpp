@@ -110,12 +110,6 @@ Quat Quat::rotateTowards(Quat a, Quat b, float maxDeg) {
     return slerp(a, b, std::min(1.0f, maxDeg / total));
 }
 
-Quat Quat::normalized() const {
-    float m = std::sqrt(x * x + y * y + z * z + w * w);
-    if (m < 1e-12f) return identity();
-    return {x / m, y / m, z / m, w / m};
-}
-
 Vec3 Quat::eulerAngles() const {
     // In double: near straight up or down yaw and roll are read from small matrix elements,
     // where float's rounding alone would turn the rotation by a visible amount.

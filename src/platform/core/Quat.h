@@ -2,6 +2,8 @@
 
 #include "platform/core/Vec3.h"
 
+#include <cmath>
+
 namespace platform {
 
 // A rotation as a unit quaternion. Euler angles are degrees applied z first, then x,
@@ -31,7 +33,12 @@ struct Quat {
 
     // Euler angles in degrees, each in [0, 360).
     Vec3 eulerAngles() const;
-    Quat normalized() const;
+    // Inline: every posed part and every turn of a player normalizes, many times a frame.
+    Quat normalized() const {
+        const float m = std::sqrt(x * x + y * y + z * z + w * w);
+        if (m < 1e-12f) return identity();
+        return {x / m, y / m, z / m, w / m};
+    }
     constexpr Quat inverse() const { return {-x, -y, -z, w}; }
 
     constexpr Quat operator*(Quat q) const {

@@ -35,11 +35,21 @@ TEST_F(ClipPlayerTest, EachWrapModeDoesWhatItSaysAtTheEnd) {
     }
 }
 
+// Held, the clip shows the same time frame after frame: it still puts back parts that something
+// else moved meanwhile, and shows a new time as soon as the game sets one.
 TEST_F(ClipPlayerTest, ClampedClipHoldsItsLastPose) {
     player.play("clamp");
     runFor(clipLength * 2);
     EXPECT_LT(degreesApart(leftLeg.localRotation(), legAtEnd), 0.01f);
     EXPECT_NEAR(head.localPosition().y, headAtEnd.y, 1e-5f);
+    leftLeg.setLocalRotation(Quat::euler(0, 0, 70));
+    head.setLocalPosition({0, 9, 0});
+    engine.step(frame);
+    EXPECT_LT(degreesApart(leftLeg.localRotation(), legAtEnd), 0.01f);
+    EXPECT_NEAR(head.localPosition().y, headAtEnd.y, 1e-5f);
+    player.state("clamp")->setNormalizedTime(0.5f);
+    engine.step(frame);
+    EXPECT_LT(degreesApart(leftLeg.localRotation(), Quat::slerp(legAtStart, legAtEnd, 0.5f)), 0.01f);
 }
 
 TEST_F(ClipPlayerTest, LoopWrapsItsPoseWhileItsTimeGrows) {
