@@ -46,10 +46,14 @@ void runMatchSceneFrames(benchmark::State& state, bool posed) {
     state.counters["objects"] = static_cast<double>(engine.objects().size());
 }
 
+// A fixed count, well inside the first half: left to choose its own, the benchmark ran so many
+// frames that most came after the final whistle, when nothing plays.
+constexpr int liveFrames = 3000;
+
 void BM_MatchSceneFrameHeadless(benchmark::State& state) { runMatchSceneFrames(state, false); }
-BENCHMARK(BM_MatchSceneFrameHeadless)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MatchSceneFrameHeadless)->Unit(benchmark::kMicrosecond)->Iterations(liveFrames);
 
 void BM_MatchSceneFramePosed(benchmark::State& state) { runMatchSceneFrames(state, true); }
-BENCHMARK(BM_MatchSceneFramePosed)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+BENCHMARK(BM_MatchSceneFramePosed)->Unit(benchmark::kMicrosecond)->Iterations(liveFrames);
 
 }  // namespace
