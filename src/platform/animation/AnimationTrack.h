@@ -27,6 +27,12 @@ struct KeyCursor {
     std::uint32_t position = 0;
 };
 
+// Where a track puts its part at one time: only the kinds of key the track has are set.
+struct PartPose {
+    Quat rotation;
+    Vec3 position;
+};
+
 // The keyframes of one rigid part of a model, the node named nodeName under the model.
 // Keys hold the part's local rotation (slerped between keys) and, if the clip moves the
 // part, its local position (lerped). Before the first key and after the last one the part
@@ -50,6 +56,11 @@ public:
     Vec3 positionAt(float time) const;
     Quat rotationAt(float time, KeyCursor& cursor) const;
     Vec3 positionAt(float time, KeyCursor& cursor) const;
+    // Sets in `pose` what the track's keys give at that time, rotation and position as it has them.
+    void sample(float time, KeyCursor& cursor, PartPose& pose) const {
+        if (hasRotation()) pose.rotation = rotationAt(time, cursor);
+        if (hasPosition()) pose.position = positionAt(time, cursor);
+    }
 
 private:
     bool acceptsKeyTime(float time) const;

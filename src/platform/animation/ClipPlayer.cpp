@@ -153,11 +153,7 @@ void ClipPlayer::applySharedPose(int index, const ClipState& shown) {
     const ClipParts& found = partsOf(index);
     if (found.parts.empty()) return;
     const SharedPose& pose = shown.sharedPose();
-    for (const PosedPart& posed : found.parts) {
-        const SharedPose::TrackPose& trackPose = pose.track(posed.trackIndex);
-        if (posed.track->hasRotation()) posed.part->setLocalRotation(trackPose.rotation);
-        if (posed.track->hasPosition()) posed.part->setLocalPosition(trackPose.position);
-    }
+    for (const PosedPart& posed : found.parts) place(posed, pose.track(posed.trackIndex));
 }
 
 void ClipPlayer::lookUpParts(int index, ClipParts& found) {
@@ -183,16 +179,18 @@ void ClipPlayer::lookUpParts(int index, ClipParts& found) {
 }
 
 void ClipPlayer::posePart(PosedPart& posed, float time) {
-    const AnimationTrack& track = *posed.track;
     const auto timeBits = std::bit_cast<std::uint32_t>(time);
     if (!posed.sampled || posed.sampledTimeBits != timeBits) {
-        if (track.hasRotation()) posed.rotation = track.rotationAt(time, posed.cursor);
-        if (track.hasPosition()) posed.position = track.positionAt(time, posed.cursor);
+        posed.track->sample(time, posed.cursor, posed.pose);
         posed.sampled = true;
         posed.sampledTimeBits = timeBits;
     }
-    if (track.hasRotation()) posed.part->setLocalRotation(posed.rotation);
-    if (track.hasPosition()) posed.part->setLocalPosition(posed.position);
+    place(posed, posed.pose);
+}
+
+void ClipPlayer::place(const PosedPart& posed, const PartPose& pose) {
+    if (posed.track->hasRotation()) posed.part->setLocalRotation(pose.rotation);
+    if (posed.track->hasPosition()) posed.part->setLocalPosition(pose.position);
 }
 
 void ClipPlayer::advance(float gameSeconds) {

@@ -83,8 +83,7 @@ private:
         // as 0 and -0 may give zeros of different signs.
         bool sampled = false;
         std::uint32_t sampledTimeBits = 0;
-        Quat rotation;
-        Vec3 position;
+        PartPose pose;
     };
     struct ClipParts {
         bool lookedUp = false;
@@ -109,6 +108,8 @@ private:
     }
     void lookUpParts(int index, ClipParts& found);
     static void posePart(PosedPart& posed, float time);
+    // Puts the part where the pose of its track says.
+    static void place(const PosedPart& posed, const PartPose& pose);
     void advance(float gameSeconds);
     void startNextQueued();
 

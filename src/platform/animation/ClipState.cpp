@@ -12,8 +12,7 @@ void SharedPose::sample(const AnimationClip& clip, double playingTime, float sam
     tracks_.resize(tracks.size());
     for (std::size_t i = 0; i < tracks.size(); ++i) {
         Track& kept = tracks_[i];
-        if (tracks[i].hasRotation()) kept.pose.rotation = tracks[i].rotationAt(sampleTime, kept.cursor);
-        if (tracks[i].hasPosition()) kept.pose.position = tracks[i].positionAt(sampleTime, kept.cursor);
+        tracks[i].sample(sampleTime, kept.cursor, kept.pose);
     }
     playingTime_ = playingTime;
     known_ = true;

@@ -15,11 +15,6 @@ namespace platform {
 // it, as the copy's time soon goes its own way.
 class SharedPose {
 public:
-    struct TrackPose {
-        Quat rotation;
-        Vec3 position;
-    };
-
     SharedPose() = default;
     SharedPose(const SharedPose&) {}
     SharedPose& operator=(const SharedPose&) {
@@ -28,7 +23,7 @@ public:
     }
 
     bool holds(double playingTime) const { return known_ && playingTime_ == playingTime; }
-    const TrackPose& track(std::size_t index) const { return tracks_[index].pose; }
+    const PartPose& track(std::size_t index) const { return tracks_[index].pose; }
     // Works the pose out for that playing time, shown at sampleTime.
     void sample(const AnimationClip& clip, double playingTime, float sampleTime);
     void forget() { known_ = false; }
@@ -37,7 +32,7 @@ private:
     bool known_ = false;
     double playingTime_ = 0;
     struct Track {
-        TrackPose pose;
+        PartPose pose;
         KeyCursor cursor;
     };
     std::vector<Track> tracks_;
