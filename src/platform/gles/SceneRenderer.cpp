@@ -76,6 +76,8 @@ SceneRenderer::~SceneRenderer() {
     if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
     if (shadowFramebuffer_) glDeleteFramebuffers(1, &shadowFramebuffer_);
     if (shadowTexture_) glDeleteTextures(1, &shadowTexture_);
+    if (stageFramebuffer_) glDeleteFramebuffers(1, &stageFramebuffer_);
+    if (stageDepth_) glDeleteRenderbuffers(1, &stageDepth_);
 }
 
 bool SceneRenderer::init(std::string& error) {
@@ -105,6 +107,19 @@ bool SceneRenderer::init(std::string& error) {
     glReadBuffer(GL_NONE);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         error = "the shadow map framebuffer is incomplete";
+        return false;
+    }
+    // The stage's map is only ever copied from, in the same depth format.
+    glGenRenderbuffers(1, &stageDepth_);
+    glBindRenderbuffer(GL_RENDERBUFFER, stageDepth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, shadowSize, shadowSize);
+    glGenFramebuffers(1, &stageFramebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, stageFramebuffer_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, stageDepth_);
+    glDrawBuffers(1, &none);
+    glReadBuffer(GL_NONE);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        error = "the stage's shadow map framebuffer is incomplete";
         return false;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -150,11 +165,15 @@ void SceneRenderer::computeWorldMatrices(std::span<const RenderBatch> batches) {
     worldMatrices_.clear();
     worldBoxes_.clear();
     batchStarts_.clear();
+    renderers_.clear();
+    meshes_.clear();
     lowestLitPoint_ = std::numeric_limits<float>::max();
     for (const RenderBatch& batch : batches) {
         batchStarts_.push_back(worldMatrices_.size());
         const bool lit = !batch.material->unlit();
         for (const MeshRenderer* r : batch.renderers) {
+            renderers_.push_back(r);
+            meshes_.push_back(batch.mesh);
             worldMatrices_.push_back(r->transform().localToWorldMatrix());
             worldBoxes_.push_back(ViewFrustum::worldBox(batch.mesh->bounds(), worldMatrices_.back()));
             if (lit) lowestLitPoint_ = std::min(lowestLitPoint_, worldBoxes_.back().min.y);
@@ -162,7 +181,8 @@ void SceneRenderer::computeWorldMatrices(std::span<const RenderBatch> batches) {
     }
 }
 
-void SceneRenderer::markShadowsInView(std::span<const RenderBatch> batches, std::span<const ViewFrustum> views) {
+void SceneRenderer::markCasters(std::span<const RenderBatch> batches, std::span<const ViewFrustum> views) {
+    casts_.assign(worldBoxes_.size(), 0);
     castsInView_.assign(worldBoxes_.size(), 0);
     const Vec3 toSun = lighting_.toSun;
     // A caster whose top is this little above the lowest lit point lies, along the sunlight,
@@ -171,9 +191,12 @@ void SceneRenderer::markShadowsInView(std::span<const RenderBatch> batches, std:
     const float shadelessHeight = leastShadowBias * sunDepthRange() * toSun.y;
     for (std::size_t b = 0; b < batches.size(); ++b) {
         const std::size_t first = batchStarts_[b];
+        // Unlit and transparent surfaces neither take shadows nor throw them.
+        if (batches[b].material->transparent() || batches[b].material->unlit()) continue;
         for (std::size_t i = 0; i < batches[b].renderers.size(); ++i) {
             if (!batches[b].renderers[i]->castShadows()) continue;
             if (worldBoxes_[first + i].max.y - lowestLitPoint_ < shadelessHeight) continue;
+            casts_[first + i] = 1;
             // With the sun at or under the horizon every caster stays: its shadow runs far.
             const Bounds reach =
                 toSun.y > 0 ? shadowReach(worldBoxes_[first + i], toSun, lowestLitPoint_) : Bounds{};
@@ -233,23 +256,39 @@ void SceneRenderer::bindMaterial(const Material& m, GpuResources& gpu) {
 }
 
 void SceneRenderer::renderShadowMap(std::span<const RenderBatch> batches, GpuResources& gpu) {
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
+    if (stillCasters_.update(renderers_, meshes_, worldMatrices_, casts_, lightMatrix_)) {
+        stage_.resize(casts_.size());
+        for (std::size_t i = 0; i < stage_.size(); ++i) stage_[i] = stillCasters_.inStage(i);
+        drawCasters(stageFramebuffer_, true, batches, stage_, gpu);
+    }
+    moving_.resize(castsInView_.size());
+    for (std::size_t i = 0; i < moving_.size(); ++i) moving_[i] = castsInView_[i] && !stillCasters_.inStage(i);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, stageFramebuffer_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shadowFramebuffer_);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glBlitFramebuffer(0, 0, shadowSize, shadowSize, 0, 0, shadowSize, shadowSize, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    drawCasters(shadowFramebuffer_, false, batches, moving_, gpu);
+}
+
+void SceneRenderer::drawCasters(unsigned framebuffer, bool clear, std::span<const RenderBatch> batches,
+                                const std::vector<unsigned char>& drawn, GpuResources& gpu) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, shadowSize, shadowSize);
     glDisable(GL_SCISSOR_TEST);
     // Depth is only written while the depth test is on.
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    if (clear) glClear(GL_DEPTH_BUFFER_BIT);
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
     depth_.use();
     glUniformMatrix4fv(depthLightViewProjection_, 1, GL_FALSE, lightMatrix_.m);
     // The map keeps the nearest depth whatever the order, and the depth pass has no use for
     // materials: every caster of one mesh goes in one call.
-    shadowOrder_.clear();
-    for (std::size_t b = 0; b < batches.size(); ++b)
-        if (!batches[b].material->transparent() && !batches[b].material->unlit()) shadowOrder_.push_back(b);
+    shadowOrder_.resize(batches.size());
+    for (std::size_t b = 0; b < batches.size(); ++b) shadowOrder_[b] = b;
     std::stable_sort(shadowOrder_.begin(), shadowOrder_.end(), [&](std::size_t a, std::size_t b) {
         return batches[a].mesh->id() < batches[b].mesh->id();
     });
@@ -259,8 +298,8 @@ void SceneRenderer::renderShadowMap(std::span<const RenderBatch> batches, GpuRes
         bool mirrored = false;
         instances_.clear();
         for (; end < shadowOrder_.size() && batches[shadowOrder_[end]].mesh == &mesh; ++end) {
-            addInstances(shadowOrder_[end], castsInView_);
-            mirrored = mirrored || mirrorsACaster(shadowOrder_[end]);
+            addInstances(shadowOrder_[end], drawn);
+            mirrored = mirrored || mirrorsOneOf(shadowOrder_[end], drawn);
         }
         // Both faces, so thin parts (flags, boards) cast shadows too; a closed caster's faces
         // turned from the sun lie behind those turned toward it and would change no depth.
@@ -274,10 +313,10 @@ void SceneRenderer::renderShadowMap(std::span<const RenderBatch> batches, GpuRes
     }
 }
 
-bool SceneRenderer::mirrorsACaster(std::size_t batchIndex) const {
+bool SceneRenderer::mirrorsOneOf(std::size_t batchIndex, const std::vector<unsigned char>& drawn) const {
     const std::size_t first = batchStarts_[batchIndex];
     for (std::size_t i = first; i < first + batchSize(batchIndex); ++i) {
-        if (!castsInView_[i]) continue;
+        if (!drawn[i]) continue;
         const Mat4& m = worldMatrices_[i];
         const Vec3 x{m.at(0, 0), m.at(1, 0), m.at(2, 0)}, y{m.at(0, 1), m.at(1, 1), m.at(2, 1)},
             z{m.at(0, 2), m.at(1, 2), m.at(2, 2)};
@@ -393,7 +432,7 @@ void SceneRenderer::render(RenderWorld& world, GpuResources& gpu, int width, int
         views_.emplace_back(viewProjections_.back());
     }
     if (!batches.empty() && !cameras.empty()) {
-        markShadowsInView(batches, views_);
+        markCasters(batches, views_);
         renderShadowMap(batches, gpu);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);

@@ -5,6 +5,7 @@
 #include "platform/core/Vec3.h"
 #include "platform/gles/ShaderProgram.h"
 #include "platform/render/RenderBatch.h"
+#include "platform/render/StillShadowCasters.h"
 #include "platform/render/ViewFrustum.h"
 
 #include <span>
@@ -47,10 +48,15 @@ public:
     int drawCalls() const { return drawCalls_; }
 
 private:
+    // The shadow map: a copy of the stage's, redrawn first if it no longer holds, with the
+    // casters in view that move drawn over it.
     void renderShadowMap(std::span<const RenderBatch> batches, GpuResources& gpu);
-    // Whether a renderer of the batch that goes into the shadow map is mirrored (its world
-    // matrix turns the winding of its faces).
-    bool mirrorsACaster(std::size_t batchIndex) const;
+    // Draws the casters marked into the depth framebuffer, cleared first or not.
+    void drawCasters(unsigned framebuffer, bool clear, std::span<const RenderBatch> batches,
+                     const std::vector<unsigned char>& drawn, GpuResources& gpu);
+    // Whether a renderer of the batch marked drawn is mirrored (its world matrix turns the
+    // winding of its faces).
+    bool mirrorsOneOf(std::size_t batchIndex, const std::vector<unsigned char>& drawn) const;
     static Mat4 viewProjection(const Camera& camera, int width, int height);
     void renderCamera(Camera& camera, const Mat4& viewProjection, std::span<const RenderBatch> batches,
                       GpuResources& gpu, int width, int height);
@@ -82,8 +88,9 @@ private:
     void bindMaterial(const Material& material, GpuResources& gpu);
     // Every visible renderer's world matrix and box, once a frame for all passes and cameras.
     void computeWorldMatrices(std::span<const RenderBatch> batches);
-    // The casters whose shadow may fall where a camera looks: only they go into the shadow map.
-    void markShadowsInView(std::span<const RenderBatch> batches, std::span<const ViewFrustum> views);
+    // The renderers that cast a shadow at all, and of those the ones whose shadow may fall
+    // where a camera looks: only they go into the shadow map, but for the stage's.
+    void markCasters(std::span<const RenderBatch> batches, std::span<const ViewFrustum> views);
     // The renderers the camera may see.
     void markInView(const ViewFrustum& view);
     Mat4 lightViewProjection() const;
@@ -94,6 +101,11 @@ private:
     unsigned instanceBuffer_ = 0;
     unsigned shadowFramebuffer_ = 0;
     unsigned shadowTexture_ = 0;
+    // The stage's shadow map, of the casters that stand still (all of them, in view or not),
+    // drawn when the stage changes and copied into the shadow map each frame.
+    unsigned stageFramebuffer_ = 0;
+    unsigned stageDepth_ = 0;
+    StillShadowCasters stillCasters_;
     static constexpr int shadowSize = 2048;
     // In the shadow map's depth units (0 to 1 over the sun's near to far): how far behind the
     // nearest caster a lit point may lie and still be lit, on a face toward the sun and added
@@ -104,11 +116,16 @@ private:
     float sunDepthRange() const;
     std::vector<float> instances_;
     std::vector<const RenderBatch*> drawOrder_;
-    std::vector<std::size_t> shadowOrder_;  // the casters' batches, by mesh
+    std::vector<std::size_t> shadowOrder_;  // batch indices, by mesh
     std::vector<float> nearest_;  // by batch index
     std::vector<Mat4> worldMatrices_;  // by renderer, batch after batch
     std::vector<Bounds> worldBoxes_;    // by renderer
+    std::vector<const MeshRenderer*> renderers_;  // by renderer
+    std::vector<const Mesh*> meshes_;             // by renderer
+    std::vector<unsigned char> casts_;        // by renderer
     std::vector<unsigned char> castsInView_;  // by renderer
+    std::vector<unsigned char> stage_;        // by renderer: drawn in the stage's map
+    std::vector<unsigned char> moving_;       // by renderer: drawn over the stage's map
     std::vector<unsigned char> inView_;       // by renderer, for the camera being drawn
     float lowestLitPoint_ = 0;                // where shadows end below
     std::vector<Mat4> viewProjections_;       // by camera

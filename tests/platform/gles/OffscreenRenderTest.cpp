@@ -6,6 +6,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/MeshFactory.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/StillShadowCasters.h"
 #include "platform/render/Texture.h"
 
 #include <gtest/gtest.h>
@@ -148,6 +149,27 @@ TEST_F(OffscreenRender, ACasterOutOfViewStillShadowsTheGroundInView) {
     engine.step(1.0f / 60);
     auto pixels = renderer->readPixels();
     EXPECT_LT(pixelOf(pixels, camera, {0, 0, 0}).r + 40, pixelOf(pixels, camera, {0, 0, 4}).r);
+}
+
+TEST_F(OffscreenRender, AStillCasterKeptInTheStagesShadowMapTakesItsShadowAlongWhenItMoves) {
+    placeGround();
+    GameObject& box = engine.createObject("box");
+    box.transform().setPosition({0, 2, 0});
+    box.addComponent<MeshRenderer>(MeshFactory::box({1, 1, 1}), white);
+    renderer->lighting().toSun = Vec3{1, 1, 0}.normalized();
+    Camera& camera = lookStraightDownFrom(20);
+    for (int frame = 0; frame <= StillShadowCasters::joinFrames + 1; ++frame) engine.step(1.0f / 60);
+    // Kept in the stage's map, the box is no longer drawn into the shadow map each frame.
+    EXPECT_EQ(renderer->drawCalls(), 2);
+    auto pixels = renderer->readPixels();
+    const int litGround = pixelOf(pixels, camera, {3, 0, 3}).r;
+    EXPECT_LT(pixelOf(pixels, camera, {-2, 0, 0}).r + 40, litGround);
+
+    box.transform().setPosition({0, 2, 4});
+    engine.step(1.0f / 60);
+    pixels = renderer->readPixels();
+    EXPECT_LT(pixelOf(pixels, camera, {-2, 0, 4}).r + 40, litGround);
+    EXPECT_NEAR(pixelOf(pixels, camera, {-2, 0, 0}).r, litGround, 3);
 }
 
 TEST_F(OffscreenRender, CastersThatShareAMeshInDifferentMaterialsEachCastTheirShadow) {
