@@ -129,7 +129,8 @@ void BM_BareFrameOffscreen1280x720(benchmark::State& state) {
 BENCHMARK(BM_BareFrameOffscreen1280x720)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // One frame of the real match scene, as the TV camera shows it at kick-off, drawn offscreen
-// at 1280x720 and read back: the stadium, both teams, the crowd and the shadow pass.
+// at 1280x720 and read back: the stadium, both teams, the crowd and the shadow pass. It starts
+// a second in, once the stands have joined the stage's shadow map, as in the rest of a match.
 void BM_MatchFrameOffscreen1280x720(benchmark::State& state) {
     std::string error;
     auto context = EglOffscreenContext::create(width, height, error);
@@ -139,7 +140,7 @@ void BM_MatchFrameOffscreen1280x720(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
-    for (int i = 0; i < 3; ++i) engine.step(1.0f / 60);
+    for (int i = 0; i < 60; ++i) engine.step(1.0f / 60);
     std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height * 4);
     const double cpuBefore = processCpuSeconds();
     for (auto _ : state) {
