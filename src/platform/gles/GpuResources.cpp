@@ -79,13 +79,13 @@ void GpuResources::upload(GpuMesh& gpu, const Mesh& mesh, unsigned instanceBuffe
     }
     fillBuffer(gpu.indices, GL_ELEMENT_ARRAY_BUFFER, mesh.triangles());
     gpu.indexCount = static_cast<int>(mesh.triangles().size());
-    // The per-instance model matrix: four columns, one attribute each.
+    // Per instance: the model matrix's four columns, one attribute each, then the colour.
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-    for (int c = 0; c < 4; ++c) {
-        glEnableVertexAttribArray(gl_attr::modelColumn0 + c);
-        glVertexAttribPointer(gl_attr::modelColumn0 + c, 4, GL_FLOAT, GL_FALSE, 16 * sizeof(float),
-                              reinterpret_cast<const void*>(c * 4 * sizeof(float)));
-        glVertexAttribDivisor(gl_attr::modelColumn0 + c, 1);
+    for (int a = 0; a < 5; ++a) {
+        glEnableVertexAttribArray(gl_attr::modelColumn0 + a);
+        glVertexAttribPointer(gl_attr::modelColumn0 + a, 4, GL_FLOAT, GL_FALSE, gl_attr::instanceFloats * sizeof(float),
+                              reinterpret_cast<const void*>(a * 4 * sizeof(float)));
+        glVertexAttribDivisor(gl_attr::modelColumn0 + a, 1);
     }
     gpu.version = mesh.version();
 }

@@ -140,9 +140,9 @@ bool SceneRenderer::buildSurfacePrograms(std::string& error) {
             // A uniform a program leaves out is at -1, which GL ignores.
             surface.uniforms = {p.uniform("uViewProjection"), p.uniform("uLightViewProjection"),
                                 p.uniform("uTexture"),        p.uniform("uShadowMap"),
-                                p.uniform("uColor"),          p.uniform("uToSun"),
-                                p.uniform("uSunColor"),       p.uniform("uSkyAmbient"),
-                                p.uniform("uGroundAmbient"),  p.uniform("uShadowBias")};
+                                p.uniform("uToSun"),          p.uniform("uSunColor"),
+                                p.uniform("uSkyAmbient"),     p.uniform("uGroundAmbient"),
+                                p.uniform("uShadowBias")};
         }
     return true;
 }
@@ -212,18 +212,22 @@ void SceneRenderer::markInView(const ViewFrustum& view) {
     for (std::size_t i = 0; i < worldBoxes_.size(); ++i) inView_[i] = view.mayContain(worldBoxes_[i]);
 }
 
-void SceneRenderer::addInstances(std::size_t batchIndex, const std::vector<unsigned char>& drawn) {
+void SceneRenderer::addInstances(const RenderBatch& batch, std::size_t batchIndex,
+                                 const std::vector<unsigned char>& drawn) {
     const std::size_t first = batchStarts_[batchIndex];
     const std::size_t end = first + batchSize(batchIndex);
+    const Color c = batch.material->color();
+    const float color[4] = {c.r, c.g, c.b, c.a};
     for (std::size_t i = first; i < end; ++i) {
         if (!drawn[i]) continue;
         const Mat4& m = worldMatrices_[i];
         instances_.insert(instances_.end(), m.m, m.m + 16);
+        instances_.insert(instances_.end(), color, color + 4);
     }
 }
 
 void SceneRenderer::drawInstances(const Mesh& mesh, const Material* material, GpuResources& gpu) {
-    const int count = static_cast<int>(instances_.size() / 16);
+    const int count = static_cast<int>(instances_.size() / gl_attr::instanceFloats);
     if (count == 0) return;
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(float)), instances_.data(),
@@ -243,8 +247,6 @@ void SceneRenderer::bindMaterial(const Material& m, GpuResources& gpu) {
         surface.program.use();
         boundSurface_ = &surface;
     }
-    Color c = m.color();
-    glUniform4f(surface.uniforms.color, c.r, c.g, c.b, c.a);
     if (m.mainTexture()) {
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, gpu.texture(*m.mainTexture()));
@@ -298,7 +300,7 @@ void SceneRenderer::drawCasters(unsigned framebuffer, bool clear, std::span<cons
         bool mirrored = false;
         instances_.clear();
         for (; end < shadowOrder_.size() && batches[shadowOrder_[end]].mesh == &mesh; ++end) {
-            addInstances(shadowOrder_[end], drawn);
+            addInstances(batches[shadowOrder_[end]], shadowOrder_[end], drawn);
             mirrored = mirrored || mirrorsOneOf(shadowOrder_[end], drawn);
         }
         // Both faces, so thin parts (flags, boards) cast shadows too; a closed caster's faces
@@ -347,6 +349,29 @@ const std::vector<const RenderBatch*>& SceneRenderer::nearestOpaqueFirst(std::sp
     std::stable_sort(drawOrder_.begin(), drawOrder_.end(),
                      [&](const RenderBatch* a, const RenderBatch* b) { return key(a) < key(b); });
     return drawOrder_;
+}
+
+bool SceneRenderer::shareADraw(const RenderBatch& a, const RenderBatch& b) {
+    const Material& m = *a.material;
+    const Material& n = *b.material;
+    return a.mesh == b.mesh && !m.transparent() && !n.transparent() && m.unlit() == n.unlit() &&
+           m.mainTexture() == n.mainTexture() && m.doubleSided() == n.doubleSided();
+}
+
+const std::vector<const RenderBatch*>& SceneRenderer::sharedDrawsTogether(
+    const std::vector<const RenderBatch*>& order) {
+    together_.clear();
+    taken_.assign(order.size(), 0);
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (taken_[i]) continue;
+        together_.push_back(order[i]);
+        for (std::size_t j = i + 1; j < order.size(); ++j)
+            if (!taken_[j] && shareADraw(*order[i], *order[j])) {
+                together_.push_back(order[j]);
+                taken_[j] = 1;
+            }
+    }
+    return together_;
 }
 
 void SceneRenderer::setFrameUniforms(const Mat4& viewProjection) {
@@ -402,8 +427,9 @@ void SceneRenderer::renderCamera(Camera& camera, const Mat4& viewProjection, std
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
     bool blending = false;
-    for (const RenderBatch* each : nearestOpaqueFirst(batches, camera.transform().position())) {
-        const RenderBatch& batch = *each;
+    const auto& order = sharedDrawsTogether(nearestOpaqueFirst(batches, camera.transform().position()));
+    for (std::size_t first = 0; first < order.size();) {
+        const RenderBatch& batch = *order[first];
         if (batch.material->transparent() && !blending) {
             // Transparent batches come last; they read depth but do not hide what lies behind.
             blending = true;
@@ -412,8 +438,13 @@ void SceneRenderer::renderCamera(Camera& camera, const Mat4& viewProjection, std
             glDepthMask(GL_FALSE);
         }
         instances_.clear();
-        addInstances(static_cast<std::size_t>(each - batches.data()), inView_);
+        std::size_t end = first;
+        do {
+            addInstances(*order[end], static_cast<std::size_t>(order[end] - batches.data()), inView_);
+            ++end;
+        } while (end < order.size() && shareADraw(batch, *order[end]));
         drawInstances(*batch.mesh, batch.material, gpu);
+        first = end;
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);

@@ -64,8 +64,14 @@ private:
     // spares the fragments that nearer surfaces hide (the grass goes before the ground under
     // it); then the transparent ones in the world's order.
     const std::vector<const RenderBatch*>& nearestOpaqueFirst(std::span<const RenderBatch> batches, Vec3 eye);
-    // Adds the model matrices of the batch's renderers marked drawn to the instances to draw.
-    void addInstances(std::size_t batchIndex, const std::vector<unsigned char>& drawn);
+    // Opaque batches that differ only in their material's colour (the same mesh, texture,
+    // lighting and faces) share one draw, since each instance brings its colour: the batches in
+    // draw order, each after the first of its draw, which keeps the nearest one's place.
+    static bool shareADraw(const RenderBatch& a, const RenderBatch& b);
+    const std::vector<const RenderBatch*>& sharedDrawsTogether(const std::vector<const RenderBatch*>& order);
+    // Adds the model matrix and the material's colour of each of the batch's renderers marked
+    // drawn to the instances to draw.
+    void addInstances(const RenderBatch& batch, std::size_t batchIndex, const std::vector<unsigned char>& drawn);
     // Draws the mesh once for each instance added, with the material (none in the shadow pass).
     void drawInstances(const Mesh& mesh, const Material* material, GpuResources& gpu);
     std::size_t batchSize(std::size_t batchIndex) const {
@@ -76,7 +82,7 @@ private:
     struct SurfaceProgram {
         ShaderProgram program;
         struct {
-            int viewProjection, lightViewProjection, texture, shadowMap, color, toSun, sunColor, skyAmbient,
+            int viewProjection, lightViewProjection, texture, shadowMap, toSun, sunColor, skyAmbient,
                 groundAmbient, shadowBias;
         } uniforms{};
     };
@@ -116,6 +122,8 @@ private:
     float sunDepthRange() const;
     std::vector<float> instances_;
     std::vector<const RenderBatch*> drawOrder_;
+    std::vector<const RenderBatch*> together_;  // drawOrder_ with the batches of a draw together
+    std::vector<unsigned char> taken_;          // by place in drawOrder_
     std::vector<std::size_t> shadowOrder_;  // batch indices, by mesh
     std::vector<float> nearest_;  // by batch index
     std::vector<Mat4> worldMatrices_;  // by renderer, batch after batch

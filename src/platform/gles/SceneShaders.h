@@ -16,8 +16,10 @@ layout(location = 4) in vec4 aModel0;
 layout(location = 5) in vec4 aModel1;
 layout(location = 6) in vec4 aModel2;
 layout(location = 7) in vec4 aModel3;
+layout(location = 8) in vec4 aMaterialColor;
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
+flat out vec4 vMaterialColor;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
@@ -39,6 +41,7 @@ void main() {
     vUv = aUv;
 #endif
     vColor = aColor;
+    vMaterialColor = aMaterialColor;
     gl_Position = uViewProjection * world;
 }
 )";
@@ -48,7 +51,6 @@ precision highp float;
 precision highp sampler2DShadow;
 uniform sampler2D uTexture;
 uniform sampler2DShadow uShadowMap;
-uniform vec4 uColor;
 uniform vec3 uToSun;
 uniform vec3 uSunColor;
 uniform vec3 uSkyAmbient;
@@ -56,6 +58,8 @@ uniform vec3 uGroundAmbient;
 // The depth a lit point may lie behind the shadow map's nearest caster and still count as
 // lit: the least, and how much more on a slope turned from the sun.
 uniform vec2 uShadowBias;
+// Each instance brings its material's colour, so materials that differ only in it share a draw.
+flat in vec4 vMaterialColor;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
@@ -72,7 +76,7 @@ float sunlight(vec3 normal) {
 }
 
 void main() {
-    vec4 albedo = uColor * vColor;
+    vec4 albedo = vMaterialColor * vColor;
 #ifdef TEXTURED
     albedo *= texture(uTexture, vUv);
 #endif

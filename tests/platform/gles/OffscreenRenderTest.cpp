@@ -172,7 +172,7 @@ TEST_F(OffscreenRender, AStillCasterKeptInTheStagesShadowMapTakesItsShadowAlongW
     EXPECT_NEAR(pixelOf(pixels, camera, {-2, 0, 0}).r, litGround, 3);
 }
 
-TEST_F(OffscreenRender, CastersThatShareAMeshInDifferentMaterialsEachCastTheirShadow) {
+TEST_F(OffscreenRender, BoxesThatShareAMeshInMaterialsOfOtherColoursShareTheirDrawsAndKeepTheirColours) {
     placeGround();
     auto cube = MeshFactory::box({1, 1, 1});
     const float xs[] = {-3, 0, 3};
@@ -189,8 +189,14 @@ TEST_F(OffscreenRender, CastersThatShareAMeshInDifferentMaterialsEachCastTheirSh
     auto pixels = renderer->readPixels();
     const int litGround = pixelOf(pixels, camera, {-1, 0, 3}).r;
     for (float x : xs) EXPECT_LT(pixelOf(pixels, camera, {x - 2, 0, 0}).r + 40, litGround) << "box at " << x;
-    // One shadow call for the three boxes; the camera draws the ground and a batch per material.
-    EXPECT_EQ(renderer->drawCalls(), 1 + 1 + 3);
+    for (int i = 0; i < 3; ++i) {
+        const Pixel top = pixelOf(pixels, camera, {xs[i], 2.5f, 0});
+        EXPECT_EQ(top.r > 100, colors[i].r > 0) << "box at " << xs[i];
+        EXPECT_EQ(top.g > 100, colors[i].g > 0) << "box at " << xs[i];
+    }
+    // One shadow call for the three boxes; the camera draws the ground, then the three boxes in
+    // one call, each with its material's colour.
+    EXPECT_EQ(renderer->drawCalls(), 1 + 1 + 1);
 }
 
 TEST_F(OffscreenRender, WhatNoCameraSeesAndCastsNoShadowInViewIsNotDrawn) {
