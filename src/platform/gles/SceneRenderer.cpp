@@ -166,14 +166,12 @@ void SceneRenderer::computeWorldMatrices(std::span<const RenderBatch> batches) {
     worldBoxes_.clear();
     batchStarts_.clear();
     renderers_.clear();
-    meshes_.clear();
     lowestLitPoint_ = std::numeric_limits<float>::max();
     for (const RenderBatch& batch : batches) {
         batchStarts_.push_back(worldMatrices_.size());
         const bool lit = !batch.material->unlit();
         for (const MeshRenderer* r : batch.renderers) {
             renderers_.push_back(r);
-            meshes_.push_back(batch.mesh);
             worldMatrices_.push_back(r->transform().localToWorldMatrix());
             worldBoxes_.push_back(ViewFrustum::worldBox(batch.mesh->bounds(), worldMatrices_.back()));
             if (lit) lowestLitPoint_ = std::min(lowestLitPoint_, worldBoxes_.back().min.y);
@@ -258,7 +256,7 @@ void SceneRenderer::bindMaterial(const Material& m, GpuResources& gpu) {
 }
 
 void SceneRenderer::renderShadowMap(std::span<const RenderBatch> batches, GpuResources& gpu) {
-    if (stillCasters_.update(renderers_, meshes_, worldMatrices_, casts_, lightMatrix_)) {
+    if (stillCasters_.update(renderers_, worldMatrices_, casts_, lightMatrix_)) {
         stage_.resize(casts_.size());
         for (std::size_t i = 0; i < stage_.size(); ++i) stage_[i] = stillCasters_.inStage(i);
         drawCasters(stageFramebuffer_, true, batches, stage_, gpu);

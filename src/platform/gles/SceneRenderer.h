@@ -129,7 +129,6 @@ private:
     std::vector<Mat4> worldMatrices_;  // by renderer, batch after batch
     std::vector<Bounds> worldBoxes_;    // by renderer
     std::vector<const MeshRenderer*> renderers_;  // by renderer
-    std::vector<const Mesh*> meshes_;             // by renderer
     std::vector<unsigned char> casts_;        // by renderer
     std::vector<unsigned char> castsInView_;  // by renderer
     std::vector<unsigned char> stage_;        // by renderer: drawn in the stage's map
