@@ -77,7 +77,7 @@ SceneRenderer::~SceneRenderer() {
     if (shadowFramebuffer_) glDeleteFramebuffers(1, &shadowFramebuffer_);
     if (shadowTexture_) glDeleteTextures(1, &shadowTexture_);
     if (stageFramebuffer_) glDeleteFramebuffers(1, &stageFramebuffer_);
-    if (stageDepth_) glDeleteRenderbuffers(1, &stageDepth_);
+    if (stageTexture_) glDeleteTextures(1, &stageTexture_);
 }
 
 bool SceneRenderer::init(std::string& error) {
@@ -87,42 +87,40 @@ bool SceneRenderer::init(std::string& error) {
     glGenBuffers(1, &instanceBuffer_);
     instances_.reserve(16 * 1024);
 
-    glGenTextures(1, &shadowTexture_);
-    glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+    // The stage's map is only copied from, so it is never filtered or compared.
+    if (!makeDepthTarget(shadowTexture_, shadowFramebuffer_, true, error) ||
+        !makeDepthTarget(stageTexture_, stageFramebuffer_, false, error))
+        return false;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return true;
+}
+
+bool SceneRenderer::makeDepthTarget(unsigned& texture, unsigned& framebuffer, bool compared, std::string& error) {
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
     // 16 bits step the sun's depth range in millimetres, finer than any bias, and halve the
     // memory every lit fragment's shadow lookup reads from.
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, shadowSize, shadowSize, 0, GL_DEPTH_COMPONENT,
                  GL_UNSIGNED_SHORT, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    const GLint filter = compared ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-    glGenFramebuffers(1, &shadowFramebuffer_);
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture_, 0);
+    if (compared) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    }
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture, 0);
     GLenum none = GL_NONE;
     glDrawBuffers(1, &none);
     glReadBuffer(GL_NONE);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        error = "the shadow map framebuffer is incomplete";
+        error = "a shadow map framebuffer is incomplete";
         return false;
     }
-    // The stage's map is only ever copied from, in the same depth format.
-    glGenRenderbuffers(1, &stageDepth_);
-    glBindRenderbuffer(GL_RENDERBUFFER, stageDepth_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, shadowSize, shadowSize);
-    glGenFramebuffers(1, &stageFramebuffer_);
-    glBindFramebuffer(GL_FRAMEBUFFER, stageFramebuffer_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, stageDepth_);
-    glDrawBuffers(1, &none);
-    glReadBuffer(GL_NONE);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        error = "the stage's shadow map framebuffer is incomplete";
-        return false;
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     return true;
 }
 

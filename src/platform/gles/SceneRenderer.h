@@ -89,6 +89,9 @@ private:
     static constexpr int surfaceProgramCount = 4;
     static int surfaceProgramIndex(bool textured, bool unlit) { return (textured ? 1 : 0) + (unlit ? 2 : 0); }
     bool buildSurfacePrograms(std::string& error);
+    // A depth texture of the shadow map's size with a framebuffer that draws into it; compared:
+    // read by the surfaces with a filtered depth comparison.
+    bool makeDepthTarget(unsigned& texture, unsigned& framebuffer, bool compared, std::string& error);
     // Sets the camera's and the sun's uniforms in every surface program.
     void setFrameUniforms(const Mat4& viewProjection);
     void bindMaterial(const Material& material, GpuResources& gpu);
@@ -110,7 +113,7 @@ private:
     // The stage's shadow map, of the casters that stand still (all of them, in view or not),
     // drawn when the stage changes and copied into the shadow map each frame.
     unsigned stageFramebuffer_ = 0;
-    unsigned stageDepth_ = 0;
+    unsigned stageTexture_ = 0;
     StillShadowCasters stillCasters_;
     static constexpr int shadowSize = 2048;
     // In the shadow map's depth units (0 to 1 over the sun's near to far): how far behind the

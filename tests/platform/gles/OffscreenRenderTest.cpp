@@ -65,6 +65,17 @@ protected:
         ground.addComponent<MeshRenderer>(MeshFactory::box(), white);
     }
 
+    // A 1-unit box 2 up over the ground, with the sun high in +x: its shadow falls 2 units toward
+    // -x of it.
+    GameObject& placeBoxInSunlight() {
+        placeGround();
+        GameObject& box = engine.createObject("box");
+        box.transform().setPosition({0, 2, 0});
+        box.addComponent<MeshRenderer>(MeshFactory::box({1, 1, 1}), white);
+        renderer->lighting().toSun = Vec3{1, 1, 0}.normalized();
+        return box;
+    }
+
     Camera& lookStraightDownFrom(float cameraHeight) {
         GameObject* cam = engine.find("Main Camera");
         cam->transform().setPosition({0, cameraHeight, 0});
@@ -117,12 +128,7 @@ TEST_F(OffscreenRender, LitFaceTowardTheSunIsBrighterThanTheShadedOne) {
 }
 
 TEST_F(OffscreenRender, ABoxCastsASoftShadowAwayFromTheSun) {
-    placeGround();
-    GameObject& box = engine.createObject("box");
-    box.transform().setPosition({0, 2, 0});
-    box.addComponent<MeshRenderer>(MeshFactory::box({1, 1, 1}), white);
-    // The sun high in +x: the shadow falls 2 units toward -x of the box.
-    renderer->lighting().toSun = Vec3{1, 1, 0}.normalized();
+    placeBoxInSunlight();
     Camera& camera = lookStraightDownFrom(20);
     engine.step(1.0f / 60);
     auto pixels = renderer->readPixels();
@@ -152,11 +158,7 @@ TEST_F(OffscreenRender, ACasterOutOfViewStillShadowsTheGroundInView) {
 }
 
 TEST_F(OffscreenRender, AStillCasterKeptInTheStagesShadowMapTakesItsShadowAlongWhenItMoves) {
-    placeGround();
-    GameObject& box = engine.createObject("box");
-    box.transform().setPosition({0, 2, 0});
-    box.addComponent<MeshRenderer>(MeshFactory::box({1, 1, 1}), white);
-    renderer->lighting().toSun = Vec3{1, 1, 0}.normalized();
+    GameObject& box = placeBoxInSunlight();
     Camera& camera = lookStraightDownFrom(20);
     for (int frame = 0; frame <= StillShadowCasters::joinFrames + 1; ++frame) engine.step(1.0f / 60);
     // Kept in the stage's map, the box is no longer drawn into the shadow map each frame.
