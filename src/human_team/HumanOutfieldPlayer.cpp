@@ -128,6 +128,7 @@ void HumanOutfieldPlayer::findSceneObjects() {
 
     players.clear();
     controllable_.forget();
+    controlled_.forget();
     for (platform::GameObject* mate : engine().findAllWithTag(SceneTags::humanPlayer)) players.push_back(&mate->transform());
 
     platform::GameObject* stick = engine().find(ObjectNames::joystick);
@@ -176,7 +177,24 @@ Transform* HumanOutfieldPlayer::workOutControllablePlayer() const {
     return candidate;
 }
 
-bool HumanOutfieldPlayer::isControlled() const { return controllablePlayer() == &transform(); }
+// The same answer as asking whether controllablePlayer() is this player: the team's scan can
+// only end on someone else once a team-mate is nearer than this player's own distance, so the
+// first such mate settles it and the rest of the team need not be measured.
+bool HumanOutfieldPlayer::isControlled() const {
+    const Transform* holder = theMatchBall ? theMatchBall->ownerPlayer : nullptr;
+    return controlled_.get(holder, [this] { return workOutWhetherControlled(); });
+}
+
+bool HumanOutfieldPlayer::workOutWhetherControlled() const {
+    const Transform* self = &transform();
+    if (const Transform* holder = teamMateWithTheBall()) return holder == self;
+    if (!theBall) return true;
+    const Vec3 ball = ballPosition();
+    const float own = Vec3::distance(ball, self->position());
+    for (const Transform* mate : players)
+        if (mate != self && Vec3::distance(ball, mate->position()) < own) return false;
+    return true;
+}
 
 bool HumanOutfieldPlayer::nothingStopsPlay() {
     return !PauseController::isPaused && !MatchClock::firstHalfOver && !MatchClock::secondHalfOver;

@@ -21,6 +21,45 @@ TEST_F(ControlledPlayerTest, TheNearestToTheBallIsControlledAndTheAskerKeepsATie
     for (Player* asker : {&a, &b, &c}) EXPECT_EQ(asker->controllablePlayer(), &b.transform());
 }
 
+// Whether a player is controlled is asked many times a frame and answered by a scan of its own,
+// which stops at the first team-mate nearer the ball; it must always agree with who is controlled,
+// ties, holders and moves included.
+TEST_F(ControlledPlayerTest, EveryPlayerKnowsWhetherHeIsTheControlledOne) {
+    Player& a = addPlayer({-10, 0, 0});
+    Player& b = addPlayer({10, 0, 0});
+    Player& c = addPlayer({0, 0, 30});
+    platform::GameObject& statue = addStatue({0, 0, -5});
+    platform::GameObject& opponent = addOpponent({0, 0, 5});
+    startScene();
+    struct Case {
+        const char* name;
+        Vec3 ball;
+        platform::GameObject* holder;
+    };
+    const Case cases[] = {
+        {"a tie of a and b", {0, 0, 0}, nullptr},
+        {"b nearest", {1, 0, 0}, nullptr},
+        {"c nearest, last in the list", {0, 0, 29}, nullptr},
+        {"the statue nearest", {0, 0, -4}, nullptr},
+        {"a holds it", {0, 0, 29}, &a.gameObject()},
+        {"the statue holds it", {0, 0, 0}, &statue},
+        {"the other side holds it", {9, 0, 0}, &opponent},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        putBall(k.ball);
+        if (k.holder) giveBall(*k.holder);
+        for (Player* asker : {&a, &b, &c})
+            EXPECT_EQ(asker->isControlled(), asker->controllablePlayer() == &asker->transform());
+    }
+
+    putBall({9, 0, 0});
+    ASSERT_TRUE(b.isControlled());
+    a.transform().setPosition({8.5f, 0, 0});
+    EXPECT_FALSE(b.isControlled()) << "asked again once a team-mate has run nearer";
+    EXPECT_TRUE(a.isControlled());
+}
+
 // Were the nearer mate to take himself for the controlled player too, he would run at a ball
 // he cannot take while the holder, with the stick left to the other, stood still.
 TEST_F(ControlledPlayerTest, TheHolderIsControlledForEveryoneEvenWithATeamMateCloserToTheBall) {
