@@ -178,8 +178,8 @@ Transform* HumanOutfieldPlayer::workOutControllablePlayer() const {
 }
 
 // The same answer as asking whether controllablePlayer() is this player: the team's scan can
-// only end on someone else once a team-mate is nearer than this player's own distance, so the
-// first such mate settles it and the rest of the team need not be measured.
+// only end on someone else once a team-mate is nearer than this player's own distance, so any
+// such mate settles it, whatever the order the team is measured in, and the rest need not be.
 bool HumanOutfieldPlayer::isControlled() const {
     const Transform* holder = theMatchBall ? theMatchBall->ownerPlayer : nullptr;
     return controlled_.get(holder, [this] { return workOutWhetherControlled(); });
@@ -191,8 +191,16 @@ bool HumanOutfieldPlayer::workOutWhetherControlled() const {
     if (!theBall) return true;
     const Vec3 ball = ballPosition();
     const float own = Vec3::distance(ball, self->position());
-    for (const Transform* mate : players)
-        if (mate != self && Vec3::distance(ball, mate->position()) < own) return false;
+    // The mate who was nearer the last time most likely still is, so he is measured first.
+    const std::size_t count = players.size();
+    std::size_t k = nearerMate_ < count ? nearerMate_ : 0;
+    for (std::size_t measured = 0; measured < count; ++measured, k = k + 1 < count ? k + 1 : 0) {
+        const Transform* mate = players[k];
+        if (mate != self && Vec3::distance(ball, mate->position()) < own) {
+            nearerMate_ = k;
+            return false;
+        }
+    }
     return true;
 }
 

@@ -237,6 +237,8 @@ private:
     // Keyed by the ball's holder.
     mutable platform::PlacementMemo<platform::Transform*, const platform::Transform*> controllable_;
     mutable platform::PlacementMemo<bool, const platform::Transform*> controlled_;
+    // In `players`: the last team-mate found nearer the ball than this player.
+    mutable std::size_t nearerMate_ = 0;
 };
 
 }  // namespace game

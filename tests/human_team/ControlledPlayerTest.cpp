@@ -58,6 +58,18 @@ TEST_F(ControlledPlayerTest, EveryPlayerKnowsWhetherHeIsTheControlledOne) {
     a.transform().setPosition({8.5f, 0, 0});
     EXPECT_FALSE(b.isControlled()) << "asked again once a team-mate has run nearer";
     EXPECT_TRUE(a.isControlled());
+
+    // The mate found nearer the last time is measured first, then the rest of the team,
+    // wherever he stands in it.
+    a.transform().setPosition({-100, 0, 0});
+    b.transform().setPosition({100, 0, 0});
+    putBall({0, 0, -4});
+    ASSERT_FALSE(c.isControlled()) << "the statue is nearer";
+    statue.transform().setPosition({0, 0, -100});
+    a.transform().setPosition({0, 0, 20});
+    EXPECT_FALSE(c.isControlled()) << "the statue has gone, but a is nearer now";
+    a.transform().setPosition({0, 0, 100});
+    EXPECT_TRUE(c.isControlled()) << "nobody is nearer any more";
 }
 
 // Were the nearer mate to take himself for the controlled player too, he would run at a ball
