@@ -129,6 +129,7 @@ void HumanOutfieldPlayer::findSceneObjects() {
     players.clear();
     controllable_.forget();
     controlled_.forget();
+    holderLookedUp_ = nullptr;
     for (platform::GameObject* mate : engine().findAllWithTag(SceneTags::humanPlayer)) players.push_back(&mate->transform());
 
     platform::GameObject* stick = engine().find(ObjectNames::joystick);
@@ -147,7 +148,12 @@ Transform* HumanOutfieldPlayer::teamMateWithTheBall() const {
     Transform* holder = theMatchBall ? theMatchBall->ownerPlayer : nullptr;
     if (!holder) return nullptr;
     if (holder == &transform()) return holder;
-    return std::find(players.begin(), players.end(), holder) != players.end() ? holder : nullptr;
+    // The ball changes feet seldom and the team not at all once the scene has started the player.
+    if (holder != holderLookedUp_) {
+        holderLookedUp_ = holder;
+        holderIsTeamMate_ = std::find(players.begin(), players.end(), holder) != players.end();
+    }
+    return holderIsTeamMate_ ? holder : nullptr;
 }
 
 // While a team-mate holds the ball he is the one controlled, even with another nearer to the

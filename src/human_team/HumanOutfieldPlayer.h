@@ -239,6 +239,10 @@ private:
     mutable platform::PlacementMemo<bool, const platform::Transform*> controlled_;
     // In `players`: the last team-mate found nearer the ball than this player.
     mutable std::size_t nearerMate_ = 0;
+    // The last holder of the ball other than this player looked for in `players`, and whether
+    // he is there.
+    mutable const platform::Transform* holderLookedUp_ = nullptr;
+    mutable bool holderIsTeamMate_ = false;
 };
 
 }  // namespace game

@@ -28,27 +28,31 @@ TEST_F(ControlledPlayerTest, EveryPlayerKnowsWhetherHeIsTheControlledOne) {
     Player& a = addPlayer({-10, 0, 0});
     Player& b = addPlayer({10, 0, 0});
     Player& c = addPlayer({0, 0, 30});
-    platform::GameObject& statue = addStatue({0, 0, -5});
+    platform::GameObject& statue = addStatue({0, 0, -20});
     platform::GameObject& opponent = addOpponent({0, 0, 5});
     startScene();
     struct Case {
         const char* name;
         Vec3 ball;
         platform::GameObject* holder;
+        // As a sees it: he keeps a tie.
+        platform::GameObject* controlled;
     };
     const Case cases[] = {
-        {"a tie of a and b", {0, 0, 0}, nullptr},
-        {"b nearest", {1, 0, 0}, nullptr},
-        {"c nearest, last in the list", {0, 0, 29}, nullptr},
-        {"the statue nearest", {0, 0, -4}, nullptr},
-        {"a holds it", {0, 0, 29}, &a.gameObject()},
-        {"the statue holds it", {0, 0, 0}, &statue},
-        {"the other side holds it", {9, 0, 0}, &opponent},
+        {"a tie of a and b", {0, 0, 0}, nullptr, &a.gameObject()},
+        {"b nearest", {1, 0, 0}, nullptr, &b.gameObject()},
+        {"c nearest, last in the list", {0, 0, 29}, nullptr, &c.gameObject()},
+        {"the statue nearest", {0, 0, -19}, nullptr, &statue},
+        {"a holds it", {0, 0, 29}, &a.gameObject(), &a.gameObject()},
+        {"the statue holds it", {0, 0, 0}, &statue, &statue},
+        {"the other side holds it", {9, 0, 0}, &opponent, &b.gameObject()},
+        {"the statue has it again", {9, 0, 0}, &statue, &statue},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         putBall(k.ball);
         if (k.holder) giveBall(*k.holder);
+        EXPECT_EQ(a.controllablePlayer(), &k.controlled->transform());
         for (Player* asker : {&a, &b, &c})
             EXPECT_EQ(asker->isControlled(), asker->controllablePlayer() == &asker->transform());
     }
