@@ -228,7 +228,7 @@ void HumanOutfieldPlayer::update() {
     isMoving = false;
     if (isControlled() && controlsTakeInput()) playControlled(match);
     runAtTheBallIfFree(match);
-    if (!isControlled() && !hasTheBall() && !playing(tackleClip)) moveForward();
+    if (!isControlled() && !hasTheBall() && !playing(tackleClip)) moveForward(match);
     settleClips();
     standOnTheGround();
 }
@@ -391,16 +391,16 @@ void HumanOutfieldPlayer::attemptTackle(const GameManager& match) {
 void HumanOutfieldPlayer::runAtTheBallIfFree(const GameManager& match) {
     // With the ball and no joystick the controlled player stands; without it, it chases, or
     // before play is live walks home, when its kind says so.
-    if (!isMoving && runsAtTheBall(match) && mayRunAtTheBall()) moveTowardsTheBall();
+    if (!isMoving && runsAtTheBall(match) && mayRunAtTheBall()) moveTowardsTheBall(match);
 }
 
 bool HumanOutfieldPlayer::mayRunAtTheBall() const { return isControlled() && !hasTheBall() && !playing(tackleClip); }
 
-void HumanOutfieldPlayer::moveTowardsTheBall() {
+void HumanOutfieldPlayer::moveTowardsTheBall(const GameManager& match) {
     if (playing(shotClip) || playing(passClip) || playing(tackleClip)) return;
     isMoving = false;
     const Vec3 ball = ballPosition(), me = transform().position();
-    const Vec3 target = GameManager::shared().playIsLive ? Vec3{ball.x, me.y, ball.z} : initialPosition;
+    const Vec3 target = match.playIsLive ? Vec3{ball.x, me.y, ball.z} : initialPosition;
     const Vec3 way = wayTo(me, target);
     turnAlong(way);
     if (Vec3::distance(me, target) > closeEnoughToTarget) {
@@ -410,10 +410,10 @@ void HumanOutfieldPlayer::moveTowardsTheBall() {
     if (isMoving && !playing(runClip)) play(runClip);
 }
 
-void HumanOutfieldPlayer::moveForward() {
+void HumanOutfieldPlayer::moveForward(const GameManager& match) {
     isMoving = false;
     retargetByRole();
-    if (!GameManager::shared().playIsLive) targetPosition = initialPosition;
+    if (!match.playIsLive) targetPosition = initialPosition;
     const Vec3 me = transform().position();
     if (Vec3::distance(me, targetPosition) > arrived) {
         isMoving = true;

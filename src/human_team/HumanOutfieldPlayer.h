@@ -129,9 +129,9 @@ public:
     // Whether controllablePlayer() is this player; kept as that answer is.
     bool isControlled() const;
     // Runs at the ball; before play is live, runs home.
-    void moveTowardsTheBall();
+    void moveTowardsTheBall(const GameManager& match);
     // The positional run of a team-mate without control.
-    void moveForward();
+    void moveForward(const GameManager& match);
     // The layout unit of the buttons: screen height × value / 640.
     float layoutUnits(float value) const;
 
