@@ -122,8 +122,8 @@ void ComputerOutfieldPlayer::update() {
     }
     pickUpLooseBall(match);
     isMoving = false;
-    if (shouldChase(match)) moveTowardsTheBall();
-    if (shouldSupport(match)) moveForward();
+    if (shouldChase(match)) moveTowardsTheBall(match);
+    if (shouldSupport(match)) moveForward(match);
     if (shouldCarry(match)) moveForGoal();
     playIdleWhenStill();
     tackleWithinReach(match);
@@ -218,12 +218,12 @@ void ComputerOutfieldPlayer::faceGoal() {
 
 // --- Chase and press --------------------------------------------------------------------------
 
-void ComputerOutfieldPlayer::moveTowardsTheBall() {
+void ComputerOutfieldPlayer::moveTowardsTheBall(const GameManager& match) {
     if (playing(shotClip) || playing(passClip)) return;
     isMoving = true;
     // Turns leave the player where he stands.
     const Vec3 me = transform().position();
-    targetPosition = chaseTarget(me);
+    targetPosition = chaseTarget(me, match);
     if (clock().time() - lastTurnTime > secondsBetweenTurns) {
         turnToward(facingAlong((targetPosition - me).normalized()));
         lastTurnTime = clock().time();
@@ -241,7 +241,7 @@ void ComputerOutfieldPlayer::moveTowardsTheBall() {
 // Against a holder the active player marks from its own-goal side of the ball, then goes
 // straight for the ball, and so on; a loose ball it always goes for, a team-mate's it only
 // covers.
-Vec3 ComputerOutfieldPlayer::chaseTarget(Vec3 me) {
+Vec3 ComputerOutfieldPlayer::chaseTarget(Vec3 me, const GameManager& match) {
     const Vec3 ball = ballPosition();
     Vec3 target = homePosition;
     if (rules_.chaseBand.holds(ball.x)) {
@@ -249,7 +249,7 @@ Vec3 ComputerOutfieldPlayer::chaseTarget(Vec3 me) {
         const bool goesForTheBall = ballIsLoose() || (isPressing && !teamHasTheBall());
         target = goesForTheBall ? ball : Vec3{ball.x + rules_.markingDistance, ball.y, ball.z};
     }
-    if (!GameManager::shared().playIsLive) target = homePosition;
+    if (!match.playIsLive) target = homePosition;
     return onLevelOf(me, target);
 }
 
@@ -268,10 +268,10 @@ void ComputerOutfieldPlayer::runPressingClock() {
 
 // --- Support run ------------------------------------------------------------------------------
 
-void ComputerOutfieldPlayer::moveForward() {
+void ComputerOutfieldPlayer::moveForward(const GameManager& match) {
     // Turns leave the player where he stands.
     const Vec3 me = transform().position();
-    targetPosition = supportTarget(me);
+    targetPosition = supportTarget(me, match);
     if (Vec3::distance(me, targetPosition) > supportArrival && !heldByTackle()) {
         isMoving = true;
         if (clock().time() - lastTurnTime > secondsBetweenTurns) {
@@ -289,9 +289,9 @@ void ComputerOutfieldPlayer::moveForward() {
 // Ahead of the ball toward the attacked goal while the side holds it, behind it otherwise (for
 // a positive xOffset, where the role swaps with possession), and out to the side unless that
 // leaves the pitch. Home outside the band, and while play is stopped.
-Vec3 ComputerOutfieldPlayer::supportTarget(Vec3 me) const {
+Vec3 ComputerOutfieldPlayer::supportTarget(Vec3 me, const GameManager& match) const {
     const Vec3 ball = ballPosition();
-    if (!rules_.supportBand.holds(ball.x) || !GameManager::shared().playIsLive) return onLevelOf(me, homePosition);
+    if (!rules_.supportBand.holds(ball.x) || !match.playIsLive) return onLevelOf(me, homePosition);
     const auto along = static_cast<float>(xOffset), across = static_cast<float>(zOffset);
     const float x = rules_.supportSwapsWithPossession && teamHasTheBall() ? ball.x - along : ball.x + along;
     const float wide = ball.z + across;

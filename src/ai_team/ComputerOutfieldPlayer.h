@@ -114,10 +114,10 @@ public:
     platform::Transform* controllablePlayer() const;
     // Chase and press: at the ball or at the marking position in the role's chase band, home
     // outside it or while play is stopped.
-    void moveTowardsTheBall();
+    void moveTowardsTheBall(const GameManager& match);
     // Support run: to the position the formation slot gives relative to the ball inside the
     // role's support band, home outside it.
-    void moveForward();
+    void moveForward(const GameManager& match);
     // Carries the ball toward goal.
     void moveForGoal();
     void waitForPass();
@@ -195,9 +195,9 @@ private:
 
     // --- Chase, support and carry ---
     // `me` is where the player stands now.
-    platform::Vec3 chaseTarget(platform::Vec3 me);
+    platform::Vec3 chaseTarget(platform::Vec3 me, const GameManager& match);
     void runPressingClock();
-    platform::Vec3 supportTarget(platform::Vec3 me) const;
+    platform::Vec3 supportTarget(platform::Vec3 me, const GameManager& match) const;
     // The point at the height of `me`.
     static platform::Vec3 onLevelOf(platform::Vec3 me, platform::Vec3 point);
     // Runs along the player's own facing.

@@ -128,6 +128,8 @@ void HumanOutfieldPlayer::findSceneObjects() {
 
     players.clear();
     controllable_.forget();
+    controlled_.forget();
+    holderLookedUp_ = nullptr;
     for (platform::GameObject* mate : engine().findAllWithTag(SceneTags::humanPlayer)) players.push_back(&mate->transform());
 
     platform::GameObject* stick = engine().find(ObjectNames::joystick);
@@ -146,7 +148,12 @@ Transform* HumanOutfieldPlayer::teamMateWithTheBall() const {
     Transform* holder = theMatchBall ? theMatchBall->ownerPlayer : nullptr;
     if (!holder) return nullptr;
     if (holder == &transform()) return holder;
-    return std::find(players.begin(), players.end(), holder) != players.end() ? holder : nullptr;
+    // The ball changes feet seldom and the team not at all once the scene has started the player.
+    if (holder != holderLookedUp_) {
+        holderLookedUp_ = holder;
+        holderIsTeamMate_ = std::find(players.begin(), players.end(), holder) != players.end();
+    }
+    return holderIsTeamMate_ ? holder : nullptr;
 }
 
 // While a team-mate holds the ball he is the one controlled, even with another nearer to the
@@ -176,7 +183,32 @@ Transform* HumanOutfieldPlayer::workOutControllablePlayer() const {
     return candidate;
 }
 
-bool HumanOutfieldPlayer::isControlled() const { return controllablePlayer() == &transform(); }
+// The same answer as asking whether controllablePlayer() is this player: the team's scan can
+// only end on someone else once a team-mate is nearer than this player's own distance, so any
+// such mate settles it, whatever the order the team is measured in, and the rest need not be.
+bool HumanOutfieldPlayer::isControlled() const {
+    const Transform* holder = theMatchBall ? theMatchBall->ownerPlayer : nullptr;
+    return controlled_.get(holder, [this] { return workOutWhetherControlled(); });
+}
+
+bool HumanOutfieldPlayer::workOutWhetherControlled() const {
+    const Transform* self = &transform();
+    if (const Transform* holder = teamMateWithTheBall()) return holder == self;
+    if (!theBall) return true;
+    const Vec3 ball = ballPosition();
+    const float own = Vec3::distance(ball, self->position());
+    // The mate who was nearer the last time most likely still is, so he is measured first.
+    const std::size_t count = players.size();
+    std::size_t k = nearerMate_ < count ? nearerMate_ : 0;
+    for (std::size_t measured = 0; measured < count; ++measured, k = k + 1 < count ? k + 1 : 0) {
+        const Transform* mate = players[k];
+        if (mate != self && Vec3::distance(ball, mate->position()) < own) {
+            nearerMate_ = k;
+            return false;
+        }
+    }
+    return true;
+}
 
 bool HumanOutfieldPlayer::nothingStopsPlay() {
     return !PauseController::isPaused && !MatchClock::firstHalfOver && !MatchClock::secondHalfOver;
@@ -196,7 +228,7 @@ void HumanOutfieldPlayer::update() {
     isMoving = false;
     if (isControlled() && controlsTakeInput()) playControlled(match);
     runAtTheBallIfFree(match);
-    if (!isControlled() && !hasTheBall() && !playing(tackleClip)) moveForward();
+    if (!isControlled() && !hasTheBall() && !playing(tackleClip)) moveForward(match);
     settleClips();
     standOnTheGround();
 }
@@ -359,16 +391,16 @@ void HumanOutfieldPlayer::attemptTackle(const GameManager& match) {
 void HumanOutfieldPlayer::runAtTheBallIfFree(const GameManager& match) {
     // With the ball and no joystick the controlled player stands; without it, it chases, or
     // before play is live walks home, when its kind says so.
-    if (!isMoving && runsAtTheBall(match) && mayRunAtTheBall()) moveTowardsTheBall();
+    if (!isMoving && runsAtTheBall(match) && mayRunAtTheBall()) moveTowardsTheBall(match);
 }
 
 bool HumanOutfieldPlayer::mayRunAtTheBall() const { return isControlled() && !hasTheBall() && !playing(tackleClip); }
 
-void HumanOutfieldPlayer::moveTowardsTheBall() {
+void HumanOutfieldPlayer::moveTowardsTheBall(const GameManager& match) {
     if (playing(shotClip) || playing(passClip) || playing(tackleClip)) return;
     isMoving = false;
     const Vec3 ball = ballPosition(), me = transform().position();
-    const Vec3 target = GameManager::shared().playIsLive ? Vec3{ball.x, me.y, ball.z} : initialPosition;
+    const Vec3 target = match.playIsLive ? Vec3{ball.x, me.y, ball.z} : initialPosition;
     const Vec3 way = wayTo(me, target);
     turnAlong(way);
     if (Vec3::distance(me, target) > closeEnoughToTarget) {
@@ -378,10 +410,10 @@ void HumanOutfieldPlayer::moveTowardsTheBall() {
     if (isMoving && !playing(runClip)) play(runClip);
 }
 
-void HumanOutfieldPlayer::moveForward() {
+void HumanOutfieldPlayer::moveForward(const GameManager& match) {
     isMoving = false;
     retargetByRole();
-    if (!GameManager::shared().playIsLive) targetPosition = initialPosition;
+    if (!match.playIsLive) targetPosition = initialPosition;
     const Vec3 me = transform().position();
     if (Vec3::distance(me, targetPosition) > arrived) {
         isMoving = true;

@@ -126,11 +126,12 @@ public:
     // asking player wins a tie, then the earlier in `players`). Worked out again only after
     // something moved or the ball changed feet.
     platform::Transform* controllablePlayer() const;
+    // Whether controllablePlayer() is this player; kept as that answer is.
     bool isControlled() const;
     // Runs at the ball; before play is live, runs home.
-    void moveTowardsTheBall();
+    void moveTowardsTheBall(const GameManager& match);
     // The positional run of a team-mate without control.
-    void moveForward();
+    void moveForward(const GameManager& match);
     // The layout unit of the buttons: screen height × value / 640.
     float layoutUnits(float value) const;
 
@@ -222,6 +223,7 @@ private:
     // Out of line: most asks are answered from the memo, which then need not save and restore
     // the registers of the team's scan.
     [[gnu::noinline]] platform::Transform* workOutControllablePlayer() const;
+    [[gnu::noinline]] bool workOutWhetherControlled() const;
 
     void drawButton(platform::Rect rect, bool pressed, const std::shared_ptr<const platform::Texture>& normal,
                     const std::shared_ptr<const platform::Texture>& selected) const;
@@ -234,6 +236,13 @@ private:
     platform::Rigidbody* ballBody_ = nullptr;
     // Keyed by the ball's holder.
     mutable platform::PlacementMemo<platform::Transform*, const platform::Transform*> controllable_;
+    mutable platform::PlacementMemo<bool, const platform::Transform*> controlled_;
+    // In `players`: the last team-mate found nearer the ball than this player.
+    mutable std::size_t nearerMate_ = 0;
+    // The last holder of the ball other than this player looked for in `players`, and whether
+    // he is there.
+    mutable const platform::Transform* holderLookedUp_ = nullptr;
+    mutable bool holderIsTeamMate_ = false;
 };
 
 }  // namespace game

@@ -21,6 +21,61 @@ TEST_F(ControlledPlayerTest, TheNearestToTheBallIsControlledAndTheAskerKeepsATie
     for (Player* asker : {&a, &b, &c}) EXPECT_EQ(asker->controllablePlayer(), &b.transform());
 }
 
+// Whether a player is controlled is asked many times a frame and answered by a scan of its own,
+// which stops at the first team-mate nearer the ball; it must always agree with who is controlled,
+// ties, holders and moves included.
+TEST_F(ControlledPlayerTest, EveryPlayerKnowsWhetherHeIsTheControlledOne) {
+    Player& a = addPlayer({-10, 0, 0});
+    Player& b = addPlayer({10, 0, 0});
+    Player& c = addPlayer({0, 0, 30});
+    platform::GameObject& statue = addStatue({0, 0, -20});
+    platform::GameObject& opponent = addOpponent({0, 0, 5});
+    startScene();
+    struct Case {
+        const char* name;
+        Vec3 ball;
+        platform::GameObject* holder;
+        // As a sees it: he keeps a tie.
+        platform::GameObject* controlled;
+    };
+    const Case cases[] = {
+        {"a tie of a and b", {0, 0, 0}, nullptr, &a.gameObject()},
+        {"b nearest", {1, 0, 0}, nullptr, &b.gameObject()},
+        {"c nearest, last in the list", {0, 0, 29}, nullptr, &c.gameObject()},
+        {"the statue nearest", {0, 0, -19}, nullptr, &statue},
+        {"a holds it", {0, 0, 29}, &a.gameObject(), &a.gameObject()},
+        {"the statue holds it", {0, 0, 0}, &statue, &statue},
+        {"the other side holds it", {9, 0, 0}, &opponent, &b.gameObject()},
+        {"the statue has it again", {9, 0, 0}, &statue, &statue},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        putBall(k.ball);
+        if (k.holder) giveBall(*k.holder);
+        EXPECT_EQ(a.controllablePlayer(), &k.controlled->transform());
+        for (Player* asker : {&a, &b, &c})
+            EXPECT_EQ(asker->isControlled(), asker->controllablePlayer() == &asker->transform());
+    }
+
+    putBall({9, 0, 0});
+    ASSERT_TRUE(b.isControlled());
+    a.transform().setPosition({8.5f, 0, 0});
+    EXPECT_FALSE(b.isControlled()) << "asked again once a team-mate has run nearer";
+    EXPECT_TRUE(a.isControlled());
+
+    // The mate found nearer the last time is measured first, then the rest of the team,
+    // wherever he stands in it.
+    a.transform().setPosition({-100, 0, 0});
+    b.transform().setPosition({100, 0, 0});
+    putBall({0, 0, -4});
+    ASSERT_FALSE(c.isControlled()) << "the statue is nearer";
+    statue.transform().setPosition({0, 0, -100});
+    a.transform().setPosition({0, 0, 20});
+    EXPECT_FALSE(c.isControlled()) << "the statue has gone, but a is nearer now";
+    a.transform().setPosition({0, 0, 100});
+    EXPECT_TRUE(c.isControlled()) << "nobody is nearer any more";
+}
+
 // Were the nearer mate to take himself for the controlled player too, he would run at a ball
 // he cannot take while the holder, with the stick left to the other, stood still.
 TEST_F(ControlledPlayerTest, TheHolderIsControlledForEveryoneEvenWithATeamMateCloserToTheBall) {

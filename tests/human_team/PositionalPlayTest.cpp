@@ -50,7 +50,7 @@ TEST_F(PositionalPlayTest, EachRoleTakesANewPointByTheBall) {
         player.targetPosition = c.target;
         player.initialPosition = c.home;
         putBall(c.ball);
-        player.moveForward();
+        player.moveForward(match());
 
         const Vec3 t = player.targetPosition;
         switch (c.outcome) {
