@@ -36,9 +36,13 @@ void Crowd::goOnAlone(std::size_t spectator) {
     const platform::ClipState* followed = spectators_[spectator].reaction();
     const auto shared = std::find_if(reactions_.begin(), reactions_.end(),
                                      [followed](const SharedReaction& reaction) { return &reaction.clip == followed; });
-    if (shared->followers.size() == 1) return;
+    const bool shown = spectators_[spectator].shown();
+    if (shared->followers.size() == 1) {
+        shared->shown = shown;
+        return;
+    }
     std::erase(shared->followers, spectator);
-    SharedReaction& alone = reactions_.emplace_back(SharedReaction{shared->clip, {spectator}});
+    SharedReaction& alone = reactions_.emplace_back(SharedReaction{shared->clip, {spectator}, shown});
     spectators_[spectator].follow(&alone.clip);
 }
 
@@ -70,7 +74,8 @@ Crowd::SharedReaction& Crowd::reactionStartedNow(const platform::ClipState& mode
         if (&reaction->clip.clip() == &modelClip.clip() && reaction->clip.speed() == modelClip.speed() &&
             reaction->clip.name() == modelClip.name())
             return *reaction;
-    SharedReaction& reaction = reactions_.emplace_back(SharedReaction{modelClip, {}});
+    // Only shown spectators draw reactions.
+    SharedReaction& reaction = reactions_.emplace_back(SharedReaction{modelClip, {}, true});
     reaction.clip.rewind();
     startedNow_.push_back(&reaction);
     return reaction;
@@ -85,7 +90,7 @@ void Crowd::lateUpdate() {
 // The followers of a reaction are all shown or all hidden: one switched goes on alone.
 void Crowd::moveReactions(float gameSeconds) {
     for (auto reaction = reactions_.begin(); reaction != reactions_.end();) {
-        if (!spectators_[reaction->followers.front()].shown() || reaction->clip.advance(gameSeconds)) {
+        if (!reaction->shown || reaction->clip.advance(gameSeconds)) {
             ++reaction;
             continue;
         }

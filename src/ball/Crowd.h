@@ -36,10 +36,13 @@ public:
     void lateUpdate() override;
 
 private:
-    // One clip under way and the spectators (by their place in spectators_) who follow it.
+    // One clip under way and the spectators (by their place in spectators_) who follow it,
+    // all shown or all hidden, as `shown` says, so that moving the reactions on looks at no
+    // spectator.
     struct SharedReaction {
         platform::ClipState clip;
         std::vector<std::size_t> followers;
+        bool shown = true;
     };
 
     void lookAtModels();
