@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace game {
 
@@ -42,8 +43,19 @@ void Crowd::goOnAlone(std::size_t spectator) {
         return;
     }
     std::erase(shared->followers, spectator);
-    SharedReaction& alone = reactions_.emplace_back(SharedReaction{shared->clip, {spectator}, shown});
+    SharedReaction& alone = addReaction(shared->clip, shown);
+    alone.followers.push_back(spectator);
     spectators_[spectator].follow(&alone.clip);
+}
+
+Crowd::SharedReaction& Crowd::addReaction(const platform::ClipState& clip, bool shown) {
+    if (ended_.empty()) return reactions_.emplace_back(SharedReaction{clip, {}, shown});
+    reactions_.splice(reactions_.end(), ended_, ended_.begin());
+    SharedReaction& reaction = reactions_.back();
+    reaction.clip = clip;
+    reaction.followers.clear();
+    reaction.shown = shown;
+    return reaction;
 }
 
 void Crowd::drawReactions() {
@@ -75,7 +87,7 @@ Crowd::SharedReaction& Crowd::reactionStartedNow(const platform::ClipState& mode
             reaction->clip.name() == modelClip.name())
             return *reaction;
     // Only shown spectators draw reactions.
-    SharedReaction& reaction = reactions_.emplace_back(SharedReaction{modelClip, {}, true});
+    SharedReaction& reaction = addReaction(modelClip, true);
     reaction.clip.rewind();
     startedNow_.push_back(&reaction);
     return reaction;
@@ -99,7 +111,9 @@ void Crowd::moveReactions(float gameSeconds) {
             waiting_.push_back(i);
         }
         waitingSorted_ = false;
-        reaction = reactions_.erase(reaction);
+        const auto next = std::next(reaction);
+        ended_.splice(ended_.end(), reactions_, reaction);
+        reaction = next;
     }
 }
 
