@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace game {
 
@@ -36,10 +37,25 @@ void Crowd::goOnAlone(std::size_t spectator) {
     const platform::ClipState* followed = spectators_[spectator].reaction();
     const auto shared = std::find_if(reactions_.begin(), reactions_.end(),
                                      [followed](const SharedReaction& reaction) { return &reaction.clip == followed; });
-    if (shared->followers.size() == 1) return;
+    const bool shown = spectators_[spectator].shown();
+    if (shared->followers.size() == 1) {
+        shared->shown = shown;
+        return;
+    }
     std::erase(shared->followers, spectator);
-    SharedReaction& alone = reactions_.emplace_back(SharedReaction{shared->clip, {spectator}});
+    SharedReaction& alone = addReaction(shared->clip, shown);
+    alone.followers.push_back(spectator);
     spectators_[spectator].follow(&alone.clip);
+}
+
+Crowd::SharedReaction& Crowd::addReaction(const platform::ClipState& clip, bool shown) {
+    if (ended_.empty()) return reactions_.emplace_back(SharedReaction{clip, {}, shown});
+    reactions_.splice(reactions_.end(), ended_, ended_.begin());
+    SharedReaction& reaction = reactions_.back();
+    reaction.clip = clip;
+    reaction.followers.clear();
+    reaction.shown = shown;
+    return reaction;
 }
 
 void Crowd::drawReactions() {
@@ -70,7 +86,8 @@ Crowd::SharedReaction& Crowd::reactionStartedNow(const platform::ClipState& mode
         if (&reaction->clip.clip() == &modelClip.clip() && reaction->clip.speed() == modelClip.speed() &&
             reaction->clip.name() == modelClip.name())
             return *reaction;
-    SharedReaction& reaction = reactions_.emplace_back(SharedReaction{modelClip, {}});
+    // Only shown spectators draw reactions.
+    SharedReaction& reaction = addReaction(modelClip, true);
     reaction.clip.rewind();
     startedNow_.push_back(&reaction);
     return reaction;
@@ -85,7 +102,7 @@ void Crowd::lateUpdate() {
 // The followers of a reaction are all shown or all hidden: one switched goes on alone.
 void Crowd::moveReactions(float gameSeconds) {
     for (auto reaction = reactions_.begin(); reaction != reactions_.end();) {
-        if (!spectators_[reaction->followers.front()].shown() || reaction->clip.advance(gameSeconds)) {
+        if (!reaction->shown || reaction->clip.advance(gameSeconds)) {
             ++reaction;
             continue;
         }
@@ -94,7 +111,9 @@ void Crowd::moveReactions(float gameSeconds) {
             waiting_.push_back(i);
         }
         waitingSorted_ = false;
-        reaction = reactions_.erase(reaction);
+        const auto next = std::next(reaction);
+        ended_.splice(ended_.end(), reactions_, reaction);
+        reaction = next;
     }
 }
 

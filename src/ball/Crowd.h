@@ -36,21 +36,28 @@ public:
     void lateUpdate() override;
 
 private:
-    // One clip under way and the spectators (by their place in spectators_) who follow it.
+    // One clip under way and the spectators (by their place in spectators_) who follow it,
+    // all shown or all hidden, as `shown` says, so that moving the reactions on looks at no
+    // spectator.
     struct SharedReaction {
         platform::ClipState clip;
         std::vector<std::size_t> followers;
+        bool shown = true;
     };
 
     void lookAtModels();
     void goOnAlone(std::size_t spectator);
     void drawReactions();
     SharedReaction& reactionStartedNow(const platform::ClipState& modelClip);
+    SharedReaction& addReaction(const platform::ClipState& clip, bool shown);
     void moveReactions(float gameSeconds);
 
     std::vector<Spectator> spectators_;
     // In a list, so that a reaction stays where its followers point at it.
     std::list<SharedReaction> reactions_;
+    // Reactions that have ended, taken again for new ones with the room of their names and
+    // followers, so that a crowd under way allocates nothing.
+    std::list<SharedReaction> ended_;
     // This frame's new reactions, for the spectators who draw the same clip after them.
     std::vector<SharedReaction*> startedNow_;
     // The spectators without a reaction, in the order they joined once sorted.

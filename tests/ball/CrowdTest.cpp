@@ -133,6 +133,19 @@ TEST_F(CrowdTest, AHiddenSpectatorNeitherReactsNorMoves) {
     EXPECT_FALSE(audience().isReacting());
 }
 
+// A spectator with a reaction of its own: hidden, its time holds; shown again, it moves on.
+TEST_F(CrowdTest, ASpectatorHiddenDuringAReactionOfItsOwnHoldsItsTime) {
+    step();
+    ASSERT_TRUE(audience().isReacting());
+    spectator.setActive(false);
+    step(10);
+    ASSERT_TRUE(audience().isReacting());
+    EXPECT_NEAR(audience().reaction()->time(), frame, 1e-6f);
+    spectator.setActive(true);
+    step(2);
+    EXPECT_NEAR(audience().reaction()->time(), 3 * frame, 1e-5f);
+}
+
 // Spectators who start the same reaction together; one hidden meanwhile holds its time while
 // the other's moves on, and moves on from there once shown again. Seven spectators and six
 // reactions: two of them draw the same one.

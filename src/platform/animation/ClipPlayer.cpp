@@ -108,12 +108,14 @@ bool ClipPlayer::isPlaying(std::string_view name) const { return isPlayingAt(kno
 void ClipPlayer::startPlaying(int index) {
     stopPlaying();
     playing_ = index;
+    playingState_ = &states_[index];
 }
 
 void ClipPlayer::stopPlaying() {
     if (playing_ == none) return;
-    states_[playing_].rewind();
+    playingState_->rewind();
     playing_ = none;
+    playingState_ = nullptr;
 }
 
 void ClipPlayer::awake() {
@@ -122,7 +124,7 @@ void ClipPlayer::awake() {
 }
 
 void ClipPlayer::lateUpdate() {
-    if (playing_ != none) applyPose(playing_, states_[playing_]);
+    if (playing_ != none) applyPose(playing_, *playingState_);
     advance(clock().deltaTime());
 }
 
@@ -194,7 +196,10 @@ void ClipPlayer::place(const PosedPart& posed, const PartPose& pose) {
 }
 
 void ClipPlayer::advance(float gameSeconds) {
-    if (playing_ != none && !states_[playing_].advance(gameSeconds)) playing_ = none;
+    if (playing_ != none && !playingState_->advance(gameSeconds)) {
+        playing_ = none;
+        playingState_ = nullptr;
+    }
     if (playing_ == none) startNextQueued();
 }
 

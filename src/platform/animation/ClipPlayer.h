@@ -117,6 +117,8 @@ private:
     std::vector<ClipParts> parts_;  // one per state
     std::vector<int> queue_;
     int playing_ = none;
+    // states_[playing_], kept so that each frame's pose and advance need not walk the deque.
+    ClipState* playingState_ = nullptr;
     int lastShown_ = none;
     mutable UnknownNameLog unknownClips_;
     UnknownNameLog missingParts_;

@@ -24,7 +24,9 @@ const SharedPose& ClipState::sharedPose() const {
 }
 
 ClipState::ClipState(std::string name, std::shared_ptr<const AnimationClip> clip)
-    : name_(std::move(name)), clip_(std::move(clip)) {}
+    : name_(std::move(name)), clip_(std::move(clip)) {
+    keepClipTerms();
+}
 
 bool ClipState::acceptsNumber(float value, const char* what) const {
     if (std::isfinite(value)) return true;

@@ -62,6 +62,7 @@ public:
     // Player side.
     void replaceClip(std::shared_ptr<const AnimationClip> clip) {
         clip_ = std::move(clip);
+        keepClipTerms();
         sharedPose_.forget();
     }
     void rewind() { time_ = 0; }
@@ -70,8 +71,8 @@ public:
     // Inline, as the crowd moves its many reactions on every frame.
     bool advance(float gameSeconds) {
         time_ += double(gameSeconds) * speed_;
-        const double length = clip_->length();
-        switch (clip_->wrapMode()) {
+        const double length = length_;
+        switch (wrapMode_) {
             case WrapMode::Loop:
                 return true;
             case WrapMode::Clamp:
@@ -93,9 +94,17 @@ public:
 
 private:
     bool acceptsNumber(float value, const char* what) const;
+    void keepClipTerms() {
+        length_ = clip_->length();
+        wrapMode_ = clip_->wrapMode();
+    }
 
     std::string name_;
     std::shared_ptr<const AnimationClip> clip_;
+    // The clip's length and wrap mode, kept here for advance, which the crowd calls for every
+    // reaction in every frame.
+    double length_ = 0;
+    WrapMode wrapMode_ = WrapMode::Once;
     // Double, so the crowd's loops keep their frame steps through a long session.
     double time_ = 0;
     float speed_ = 1;
