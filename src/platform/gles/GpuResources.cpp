@@ -81,7 +81,7 @@ void GpuResources::upload(GpuMesh& gpu, const Mesh& mesh, unsigned instanceBuffe
     gpu.indexCount = static_cast<int>(mesh.triangles().size());
     // Per instance: the model matrix's four columns, one attribute each, then the colour.
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-    for (int a = 0; a < 5; ++a) {
+    for (int a = 0; a < gl_attr::instanceFloats / 4; ++a) {
         glEnableVertexAttribArray(gl_attr::modelColumn0 + a);
         glVertexAttribPointer(gl_attr::modelColumn0 + a, 4, GL_FLOAT, GL_FALSE, gl_attr::instanceFloats * sizeof(float),
                               reinterpret_cast<const void*>(a * 4 * sizeof(float)));

@@ -254,23 +254,30 @@ void SceneRenderer::bindMaterial(const Material& m, GpuResources& gpu) {
 }
 
 void SceneRenderer::renderShadowMap(std::span<const RenderBatch> batches, GpuResources& gpu) {
+    // The map keeps the nearest depth whatever the order, and the depth pass has no use for
+    // materials: every caster of one mesh goes in one call.
+    shadowOrder_.resize(batches.size());
+    for (std::size_t b = 0; b < batches.size(); ++b) shadowOrder_[b] = b;
+    std::stable_sort(shadowOrder_.begin(), shadowOrder_.end(), [&](std::size_t a, std::size_t b) {
+        return batches[a].mesh->id() < batches[b].mesh->id();
+    });
+    drawnCasters_.resize(casts_.size());
     if (stillCasters_.update(renderers_, worldMatrices_, casts_, lightMatrix_)) {
-        stage_.resize(casts_.size());
-        for (std::size_t i = 0; i < stage_.size(); ++i) stage_[i] = stillCasters_.inStage(i);
-        drawCasters(stageFramebuffer_, true, batches, stage_, gpu);
+        for (std::size_t i = 0; i < drawnCasters_.size(); ++i) drawnCasters_[i] = stillCasters_.inStage(i);
+        drawCasters(stageFramebuffer_, true, batches, gpu);
     }
-    moving_.resize(castsInView_.size());
-    for (std::size_t i = 0; i < moving_.size(); ++i) moving_[i] = castsInView_[i] && !stillCasters_.inStage(i);
+    for (std::size_t i = 0; i < drawnCasters_.size(); ++i)
+        drawnCasters_[i] = castsInView_[i] && !stillCasters_.inStage(i);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, stageFramebuffer_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shadowFramebuffer_);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glBlitFramebuffer(0, 0, shadowSize, shadowSize, 0, 0, shadowSize, shadowSize, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
-    drawCasters(shadowFramebuffer_, false, batches, moving_, gpu);
+    drawCasters(shadowFramebuffer_, false, batches, gpu);
 }
 
 void SceneRenderer::drawCasters(unsigned framebuffer, bool clear, std::span<const RenderBatch> batches,
-                                const std::vector<unsigned char>& drawn, GpuResources& gpu) {
+                                GpuResources& gpu) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, shadowSize, shadowSize);
     glDisable(GL_SCISSOR_TEST);
@@ -283,21 +290,14 @@ void SceneRenderer::drawCasters(unsigned framebuffer, bool clear, std::span<cons
     glCullFace(GL_BACK);
     depth_.use();
     glUniformMatrix4fv(depthLightViewProjection_, 1, GL_FALSE, lightMatrix_.m);
-    // The map keeps the nearest depth whatever the order, and the depth pass has no use for
-    // materials: every caster of one mesh goes in one call.
-    shadowOrder_.resize(batches.size());
-    for (std::size_t b = 0; b < batches.size(); ++b) shadowOrder_[b] = b;
-    std::stable_sort(shadowOrder_.begin(), shadowOrder_.end(), [&](std::size_t a, std::size_t b) {
-        return batches[a].mesh->id() < batches[b].mesh->id();
-    });
     for (std::size_t first = 0; first < shadowOrder_.size();) {
         const Mesh& mesh = *batches[shadowOrder_[first]].mesh;
         std::size_t end = first;
         bool mirrored = false;
         instances_.clear();
         for (; end < shadowOrder_.size() && batches[shadowOrder_[end]].mesh == &mesh; ++end) {
-            addInstances(batches[shadowOrder_[end]], shadowOrder_[end], drawn);
-            mirrored = mirrored || mirrorsOneOf(shadowOrder_[end], drawn);
+            addInstances(batches[shadowOrder_[end]], shadowOrder_[end], drawnCasters_);
+            mirrored = mirrored || mirrorsOneOf(shadowOrder_[end], drawnCasters_);
         }
         // Both faces, so thin parts (flags, boards) cast shadows too; a closed caster's faces
         // turned from the sun lie behind those turned toward it and would change no depth.

@@ -51,9 +51,9 @@ private:
     // The shadow map: a copy of the stage's, redrawn first if it no longer holds, with the
     // casters in view that move drawn over it.
     void renderShadowMap(std::span<const RenderBatch> batches, GpuResources& gpu);
-    // Draws the casters marked into the depth framebuffer, cleared first or not.
-    void drawCasters(unsigned framebuffer, bool clear, std::span<const RenderBatch> batches,
-                     const std::vector<unsigned char>& drawn, GpuResources& gpu);
+    // Draws the casters drawnCasters_ marks, by shadowOrder_, into the depth framebuffer,
+    // cleared first or not.
+    void drawCasters(unsigned framebuffer, bool clear, std::span<const RenderBatch> batches, GpuResources& gpu);
     // Whether a renderer of the batch marked drawn is mirrored (its world matrix turns the
     // winding of its faces).
     bool mirrorsOneOf(std::size_t batchIndex, const std::vector<unsigned char>& drawn) const;
@@ -134,8 +134,7 @@ private:
     std::vector<const MeshRenderer*> renderers_;  // by renderer
     std::vector<unsigned char> casts_;        // by renderer
     std::vector<unsigned char> castsInView_;  // by renderer
-    std::vector<unsigned char> stage_;        // by renderer: drawn in the stage's map
-    std::vector<unsigned char> moving_;       // by renderer: drawn over the stage's map
+    std::vector<unsigned char> drawnCasters_;  // by renderer: the stage's, then the moving ones
     std::vector<unsigned char> inView_;       // by renderer, for the camera being drawn
     float lowestLitPoint_ = 0;                // where shadows end below
     std::vector<Mat4> viewProjections_;       // by camera
